@@ -1,0 +1,111 @@
+// Delayed and repeating calls by name on the game clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/world.hpp"
+
+namespace platform {
+namespace {
+
+struct Caller : Component {
+  std::vector<std::string>* log = nullptr;
+  void Ping() { log->push_back("ping@" + std::to_string(world().timeMicros() / 1000)); }
+};
+
+class DelayedCallsTest : public ::testing::Test {
+ protected:
+  Caller* make() {
+    auto* c = world.createObject("o")->addComponent<Caller>();
+    c->log = &log;
+    return c;
+  }
+  World world;
+  std::vector<std::string> log;
+};
+
+TEST_F(DelayedCallsTest, FiresAfterTheStepThatReachesItsDueTimeEvenWhenSwitchedOff) {
+  Caller* c = make();
+  c->invoke("Ping", 0.05f, &Caller::Ping);
+  c->object().setActive(false);
+  world.runFrames(2, 0.02f);
+  EXPECT_TRUE(log.empty());
+  world.runFrame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"ping@60"}));
+}
+
+TEST_F(DelayedCallsTest, SeveralCallsOfOneNameAllFireAndCancelTakesOnlyThatName) {
+  Caller* c = make();
+  c->invoke("A", 0.02f, [&] { log.push_back("a1"); });
+  c->invoke("A", 0.04f, [&] { log.push_back("a2"); });
+  c->invoke("B", 0.04f, [&] { log.push_back("b"); });
+  c->invoke("C", 0.04f, [&] { log.push_back("c"); });
+  EXPECT_TRUE(c->isInvoking("C"));
+  c->cancelInvoke("C");
+  EXPECT_FALSE(c->isInvoking("C"));
+  world.runFrames(3, 0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b"}));
+}
+
+TEST_F(DelayedCallsTest, CallsDueTogetherRunByDueTimeThenRequestOrder) {
+  Caller* c = make();
+  c->invoke("late", 0.015f, [&] { log.push_back("late"); });
+  c->invoke("first", 0.01f, [&] { log.push_back("first"); });
+  c->invoke("second", 0.01f, [&] { log.push_back("second"); });
+  world.runFrame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "late"}));
+}
+
+TEST_F(DelayedCallsTest, RepeatingCallKeepsItsScheduleWithoutDrift) {
+  Caller* c = make();
+  world.setFixedStep(0.01f);
+  int count = 0;
+  c->invokeRepeating("Tick", 0.03f, 0.07f, [&] { ++count; });
+  // Due at 0.03, 0.10, 0.17, ..., 0.03 + 14 x 0.07 = 1.01: 14 calls by 1.0 s, 15 by 1.01 s.
+  world.runFrames(100, 0.01f);
+  EXPECT_EQ(count, 14);
+  world.runFrame(0.01f);
+  EXPECT_EQ(count, 15);
+}
+
+TEST_F(DelayedCallsTest, RepeatingCallCanCancelItselfAndDestroyedComponentsCallsAreDropped) {
+  Caller* c = make();
+  int count = 0;
+  c->invokeRepeating("Tick", 0.0f, 0.02f, [&] {
+    if (++count == 3) c->cancelInvoke("Tick");
+  });
+  Caller* doomed = make();
+  doomed->invoke("Never", 0.02f, [&] { log.push_back("never"); });
+  world.destroy(&doomed->object());
+  world.runFrames(10, 0.02f);
+  EXPECT_EQ(count, 3);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DelayedCallsTest, ZeroDelayCallRequestedInsideACallWaitsForTheNextStep) {
+  Caller* c = make();
+  std::function<void()> again = [&] {
+    log.push_back("again");
+    c->invoke("again", 0.0f, again);
+  };
+  c->invoke("again", 0.0f, again);
+  world.runFrame(0.02f);
+  EXPECT_EQ(log.size(), 1u);
+  world.runFrame(0.02f);
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(DelayedCallsTest, TimeScaleZeroStopsCalls) {
+  Caller* c = make();
+  c->invoke("x", 0.02f, [&] { log.push_back("x"); });
+  world.setTimeScale(0.0f);
+  world.runFrames(10, 0.02f);
+  EXPECT_TRUE(log.empty());
+  world.setTimeScale(1.0f);
+  world.runFrame(0.02f);
+  EXPECT_EQ(log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform
