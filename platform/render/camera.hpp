@@ -1,0 +1,40 @@
+#pragma once
+// An orthographic 2-D camera. It looks along -z from its object's position; its object's rotation
+// turns the view. `orthographicSize` is half the view height in world units; the width follows
+// from the aspect of its pixel rect (its viewport times the screen). Several cameras may exist:
+// the renderer draws them by increasing `depth`, each into its viewport.
+//
+// Screen points are pixels with the origin at the top-left corner and y down (as the screen
+// painter and pointer positions); world points are metres with y up.
+#include "platform/render/rect.hpp"
+#include "platform/runtime/component.hpp"
+#include "platform/runtime/math.hpp"
+
+namespace platform {
+
+class Camera : public Component {
+ public:
+  float orthographicSize = 5.0f;           // half the view height, world units
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};  // fills the viewport before drawing
+  bool clearsBackground = true;            // false: draws over what cameras before it drew
+  float depth = 0.0f;                      // lower depths draw first
+  Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};   // part of the screen, 0..1, origin top-left
+
+  // The camera's rectangle on the screen, pixels (viewport times the screen size).
+  Rect pixelRect() const;
+  float pixelWidth() const { return pixelRect().width; }
+  float pixelHeight() const { return pixelRect().height; }
+  float aspect() const;           // width / height of the pixel rect
+  float pixelsPerUnit() const;    // screen pixels per world unit
+  float halfWidth() const { return orthographicSize * aspect(); }  // world units
+
+  // Conversions between world points (metres, y up) and screen pixels (top-left, y down).
+  Vec2 worldToScreenPoint(Vec2 world) const;
+  Vec2 screenToWorldPoint(Vec2 screen) const;
+  // The viewed part of the world, axis-aligned (grown to hold a turned view).
+  Rect worldRect() const;
+  // True when the world rectangle overlaps what this camera sees.
+  bool sees(const Rect& worldBounds) const { return worldRect().overlaps(worldBounds); }
+};
+
+}  // namespace platform

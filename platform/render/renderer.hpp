@@ -1,0 +1,99 @@
+#pragma once
+// The render service. Each frame it
+//   frame(): advances particle systems and trails on the scaled frame time;
+//   draw():  computes sprite visibility against every camera rectangle (and sends the events),
+//            then for each camera by depth clears its viewport and draws every drawable
+//            (sprites, lines, texts, particles, trails) of active objects in sort order, then
+//            runs the overlay callbacks (the UI) in the order they were added, then presents.
+// Without a back end (headless logic tests) it draws nothing but still computes visibility, for a
+// screen of the size given.
+//
+//   auto* r = world.addSystem(std::make_unique<Renderer>(world, OffscreenBackend::create(1280, 720)));
+//   r->addOverlay([](ScreenPainter& p) { p.fillRect({0, 0, 100, 40}, Color{0, 0, 0, 0.5f}); });
+//   world.runFrame(1.0f / 60.0f);
+//   r->savePng("frame.png");
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_backend.hpp"
+#include "platform/render/render_settings.hpp"
+#include "platform/render/screen_painter.hpp"
+#include "platform/runtime/system.hpp"
+
+namespace platform {
+
+class World;
+class Camera;
+class Renderable;
+class Sprite;
+class FontCache;
+class TextureCache;
+
+class Renderer : public System {
+ public:
+  using OverlayId = uint64_t;
+  using Overlay = std::function<void(ScreenPainter&)>;
+
+  // `backend` may be null: no pixels, visibility only, on a screen of the default size.
+  Renderer(World& world, std::unique_ptr<RenderBackend> backend);
+  ~Renderer() override;
+
+  // ---- Screen
+  int screenWidth() const;   // pixels
+  int screenHeight() const;  // pixels
+  void setHeadlessScreenSize(int width, int height);  // the screen size without a back end
+  RenderBackend* backend() const { return backend_.get(); }
+  // The painter for the current frame's overlays (null without a back end).
+  ScreenPainter* painter() const { return painter_.get(); }
+
+  // ---- Overlays: drawn in screen pixels after the world, in the order added, every frame.
+  OverlayId addOverlay(Overlay draw);
+  void removeOverlay(OverlayId id);  // safe inside an overlay callback
+
+  // ---- Frames
+  bool closeRequested() const { return backend_ && backend_->closeRequested(); }
+  Pixel readPixel(int x, int y) const;         // of the last drawn frame; zero without a back end
+  bool savePng(const std::string& path) const; // false (logged) on failure or without a back end
+  int64_t framesDrawn() const { return framesDrawn_; }
+
+  // ---- System hooks
+  void frame(float seconds, float unscaledSeconds) override;
+  void draw() override;
+
+ private:
+  struct DrawItem {
+    Renderable* renderable;
+    int layer;
+    int order;
+    float z;
+    size_t sequence;
+  };
+  void gatherRenderables();
+  void updateVisibility(const std::vector<Camera*>& cameras);
+  void drawCamera(Camera& camera);
+
+  World& world_;
+  std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<ScreenPainter> painter_;
+  struct OverlayEntry {
+    OverlayId id;
+    Overlay draw;
+  };
+  std::vector<OverlayEntry> overlays_;
+  OverlayId nextOverlayId_ = 1;
+  int headlessWidth_ = render::settings::kDefaultScreenWidth;
+  int headlessHeight_ = render::settings::kDefaultScreenHeight;
+  int64_t framesDrawn_ = 0;
+
+  std::vector<Renderable*> renderables_;  // scratch, rebuilt each pass
+  std::vector<Sprite*> sprites_;          // every sprite, active or not, for visibility
+  std::vector<Camera*> cameras_;
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace platform
