@@ -21,4 +21,14 @@ constexpr std::string_view kCameraObject = "Main Camera";    // its sound source
 constexpr std::string_view kSoundObject = "SoundObject";     // the shared sound source
 constexpr std::string_view kSkyLineObject = "SkyLine";
 
+// Names of methods run by delayed calls.
+constexpr std::string_view kInvokeInitLayer = "InitLayer";          // body-part contacts: record the team layer
+constexpr std::string_view kInvokeAdaptLayer = "AdaptLayer";        // projectiles: move to the powered layer
+
+// Log lines of the weapon framework (diagnostics only; nothing reads them).
+constexpr std::string_view kLogTrailKeyRecoloured = "trail colour key recoloured for team ";
+constexpr std::string_view kLogHitTeam = "hit component linked to team ";
+constexpr std::string_view kLogAreaWithoutFlags = "damage area without blue or red contact flag left as authored";
+constexpr std::string_view kLogAdaptLayer = "wall collision on, projectile layer ";
+
 }  // namespace core::settings
