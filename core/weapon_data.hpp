@@ -4,10 +4,10 @@
 // template that uses them, so a field that holds one is a `const T*` (null when none is set).
 #include <vector>
 
+#include "platform/audio/audio_clip.hpp"
 #include "platform/runtime/math.hpp"
 
 namespace platform {
-class AudioClip;
 struct Template;
 }  // namespace platform
 
@@ -27,8 +27,8 @@ struct ColorSheme {
 
 // The clips of weapon contacts (the kill zones also play soundHit).
 struct ArmeObject {
-  std::vector<const platform::AudioClip*> soundClash;  // a clash of two weapons
-  std::vector<const platform::AudioClip*> soundHit;    // a weapon striking a body part
+  std::vector<platform::AudioClipRef> soundClash;  // a clash of two weapons
+  std::vector<platform::AudioClipRef> soundHit;    // a weapon striking a body part
 };
 
 // The effect and projectile templates of one power, indexed by the power's variant number.
