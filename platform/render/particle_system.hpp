@@ -108,6 +108,7 @@ class ParticleSystem : public Renderable {
   bool emitting_ = false;
   float cycleTime_ = 0.0f;
   float emitCarry_ = 0.0f;  // fraction of a particle owed by the rate
+  bool firstUpdate_ = false;  // bursts at the very start of a cycle still to fire
   std::vector<Vec2> scratchPoints_;
   std::vector<float> scratchWidths_;
   std::vector<Color> scratchColors_;

@@ -48,6 +48,8 @@ class ScreenPainter {
   void fillRect(Rect r, Color color);
   void fillRoundedRect(Rect r, float cornerRadius, Color color);  // radius clamped to half the short side
   void fillCircle(Vec2 center, float radius, Color color);
+  // A convex polygon, corners in order (either winding); cheaper than fillPolygon.
+  void fillConvexPolygon(std::span<const Vec2> corners, Color color);
   // Any simple polygon (convex or not, either winding), corners in order.
   void fillPolygon(std::span<const Vec2> corners, Color color);
   // A straight line `width` pixels wide with square ends.
@@ -57,7 +59,8 @@ class ScreenPainter {
   // Triangles with a colour per corner (three corners per triangle).
   void fillTriangles(std::span<const Vec2> corners, std::span<const Color> colors);
 
-  // ---- Text (DejaVu Sans). `sizePixels` is the line height in pixels. Lines break at '\n' and
+  // ---- Text (DejaVu Sans). `sizePixels` is the font size in pixels (a line is about 1.17 times
+  // that high, as fonts go). Lines break at '\n' and
   // are aligned within the box by `align`. The box is placed so that its (align, verticalAlign)
   // point sits at `anchor`; `rotation` turns it about the anchor, degrees counter-clockwise.
   void drawText(std::string_view text, Vec2 anchor, float sizePixels, Color color,

@@ -64,6 +64,7 @@ class Sprite : public Renderable {
  private:
   friend class Renderer;
   bool visible_ = false;
+  std::vector<Vec2> outline_;  // scratch, kept to avoid allocating each frame
 };
 
 }  // namespace platform

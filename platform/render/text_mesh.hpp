@@ -1,6 +1,6 @@
 #pragma once
 // Text in the world, drawn in DejaVu Sans at the object's position, turned with it and sized with
-// its scale. One line is fontSize x characterSize x 0.1 world units high (fontSize 10 and
+// its scale. The font size is fontSize x characterSize x 0.1 world units (fontSize 10 and
 // characterSize 1 give one unit). `alignment` and `verticalAlignment` say which point of the text
 // box sits on the object (Center/Middle: the box is centred on it); lines ('\n') align alike.
 #include <string>
@@ -23,7 +23,7 @@ class TextMesh : public Renderable {
   TextAlign alignment = TextAlign::Center;                         // horizontal
   TextVerticalAlign verticalAlignment = TextVerticalAlign::Middle;  // vertical
 
-  float lineHeight() const;  // world units, without the object's scale
+  float worldFontSize() const;  // world units, without the object's scale
 
   bool worldBounds(Rect& bounds) const override;
   void draw(const Camera& camera, ScreenPainter& painter) override;
