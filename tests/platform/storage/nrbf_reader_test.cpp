@@ -127,7 +127,7 @@ TEST(NrbfReader, RefusesStreamsThatLie) {
 }
 
 TEST(NrbfReader, BoundsTheTotalOfValuesAcrossTheStream) {
-  NrbfBytes s;  // four arrays of 400,000 nulls each: 15 bytes apiece, 1.6 million values in all
+  NrbfBytes s;  // four arrays of 400,000 nulls each: 15 bytes each, 1.6 million values in all
   s.header();
   for (int i = 1; i <= 4; ++i) s.u8(16).i32(i).i32(400000).u8(14).i32(400000);
   s.end();
