@@ -1,0 +1,32 @@
+#include "core/adapt_collision.hpp"
+
+#include <string>
+
+#include "core/game_manager.hpp"
+#include "core/game_settings.hpp"
+#include "core/layers.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace core {
+
+namespace {
+constexpr float kAdaptDelay = 0.02f;  // seconds after creation
+}
+
+int poweredLayerOfWeaponLayer(int layer) {
+  for (size_t t = 0; t < layers::kWeapon.size(); ++t)
+    if (layers::kWeapon[t] == layer) return layers::kPowered[t];
+  return layer;
+}
+
+void AdaptCollision::onCreated() { invoke(settings::kInvokeAdaptLayer, kAdaptDelay, &AdaptCollision::AdaptLayer); }
+
+void AdaptCollision::AdaptLayer() {
+  auto* store = world().findObjectOfType<GameManager>();
+  if (!store || !store->bulletColWall) return;
+  platform::log::info(std::string(settings::kLogAdaptLayer) + std::to_string(object().layer()));
+  object().setLayer(poweredLayerOfWeaponLayer(object().layer()));
+}
+
+}  // namespace core
