@@ -4,7 +4,7 @@
 
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/hit_rules.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -12,12 +12,6 @@ namespace core {
 
 namespace {
 constexpr float kAdaptDelay = 0.02f;  // seconds after creation
-}
-
-int poweredLayerOfWeaponLayer(int layer) {
-  for (size_t t = 0; t < layers::kWeapon.size(); ++t)
-    if (layers::kWeapon[t] == layer) return layers::kPowered[t];
-  return layer;
 }
 
 void AdaptCollision::onCreated() { invoke(settings::kInvokeAdaptLayer, kAdaptDelay, &AdaptCollision::AdaptLayer); }

@@ -14,7 +14,4 @@ class AdaptCollision : public platform::Component {
   void onCreated() override;
 };
 
-// The powered layer of the team whose weapon layer this is, or the layer itself.
-int poweredLayerOfWeaponLayer(int layer);
-
 }  // namespace core

@@ -2,8 +2,8 @@
 // The weapon hit component. It sits on every weapon collider (and one on each fighter) and turns a
 // solid contact into damage and knock-back: damage is DAMAGE times the struck part's factor times
 // the rule option damageMult and does not depend on speed; knock-back is a continuous force on the
-// struck part that grows with this weapon's own speed (hitStrength below). A clash with another
-// weapon part stuns the owner's arm and pushes the other weapon away.
+// struck part that grows with this weapon's own speed (hitStrength, hit_rules.hpp). A clash with
+// another weapon part stuns the owner's arm and pushes the other weapon away.
 //
 // Two locks follow a hit that reaches the knock-back stage: damage for 5 steps, knock-back for 10.
 // A contact in the 6th to 10th step after a hit deals damage again without renewing either lock.
@@ -11,9 +11,10 @@
 // It also owns the team set-up of its hit burst (ChangeExplosMask): a particle burst whose first
 // child carries a point effector. Templates author that effector's mask as if the owner were team
 // 0; MaskEffect turns it towards the real owner.
-#include <array>
 #include <cstdint>
+#include <vector>
 
+#include "core/hit_rules.hpp"
 #include "core/weapon_data.hpp"
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
@@ -23,7 +24,6 @@ namespace platform {
 class AudioSource;
 class ParticleSystem;
 class PointEffector;
-class Random;
 class RigidBody;
 class SceneObject;
 struct Template;
@@ -33,21 +33,6 @@ namespace core {
 
 class GameManager;
 class PlayerDirection;
-
-// Hit strength s from c, the squared speed of the weapon's body: 0.5 c + 41, or 0.3 c + 80 once
-// that passes 160, or 3 c while it stays below 49.
-float hitStrength(float speedSquared);
-// The knock-back strength e: the hit strength capped at 200.
-float knockBackStrength(float speedSquared);
-// The clip to play out of `clipCount`: r drawn in [0, n), then the index in [0, r). Low indices
-// come up most and the last clip never plays (with one clip, index 0 always plays). -1 when
-// there are no clips.
-int pickClipIndex(int clipCount, platform::Random& rng);
-// The team remap of a collider mask for one layer quadruple (a layer per team, team 0 first):
-// a mask holding team 1's bit but not team 0's (authored as team 0's enemies) reaches every team
-// but `team`; a mask holding team 0's bit but not team 1's (authored as team 0 itself) reaches
-// only `team`; any other mask is unchanged. Bits of other layers are never touched.
-uint32_t remapTeamMask(uint32_t mask, const std::array<int, 4>& teamLayers, int team);
 
 class CollisionWeapon : public platform::Component {
  public:
@@ -78,7 +63,8 @@ class CollisionWeapon : public platform::Component {
 
   // Sets up the hit burst for the owner's team; teamEffect must be set first.
   void ChangeExplosMask(PlayerDirection* owner);
-  // The team remap of `mask` for teamEffect (remapTeamMask); also gives the burst its team colour.
+  // The team remap of `mask` for teamEffect (remapTeamMask, hit_rules.hpp); it also gives the
+  // burst its team colour.
   uint32_t MaskEffect(uint32_t mask, int layer0, int layer1, int layer2, int layer3);
   // The burst's particles for a hit of strength k: start size k/120 to k/60, lifetime k/50, speed
   // k/2.5 to k.

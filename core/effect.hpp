@@ -41,15 +41,8 @@ class Effect : public EFFECT_CLASS {
 
   // Called once, right after the effect has been created.
   void Init(platform::RigidBody* body, PlayerDirection* owner, int team) override;
-  // The team remap of a collider mask for teamEffect (see remapTeamMask), without recolouring.
+  // The team remap of a collider mask for teamEffect (remapTeamMask, hit_rules.hpp), without recolouring.
   uint32_t MaskEffect(uint32_t mask, int layer0, int layer1, int layer2, int layer3) const;
-
- private:
-  uint32_t remapForAllQuadruples(uint32_t mask) const;
 };
-
-// The layer of a team-0 part moved to `team`: body 8, weapon 9 and powered 18 go to that kind's
-// layer of the team; any other layer, or a team outside 0 to 3, stays.
-int teamLayerOf(int team0Layer, int team);
 
 }  // namespace core
