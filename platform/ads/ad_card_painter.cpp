@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/ads/ad_settings.hpp"
-#include "platform/render/screen_painter.hpp"
 
 namespace platform::ads {
 namespace {
@@ -37,6 +36,12 @@ void paintAdCard(ScreenPainter& painter, const AdCard& card) {
                      std::to_string(static_cast<int>(std::ceil(card.secondsLeft))) + ")";
   painter.drawText(hint, {centre.x, centre.y + side * 0.15f}, side * kHintShare, kHint, TextAlign::Center,
                    TextVerticalAlign::Middle);
+}
+
+Renderer::OverlayId addCardOverlay(Renderer& renderer, const AdService& ads) {
+  return renderer.addOverlay([&ads](ScreenPainter& painter) {
+    if (const AdCard* card = ads.card()) paintAdCard(painter, *card);
+  });
 }
 
 }  // namespace platform::ads
