@@ -262,11 +262,25 @@ void ScreenPainter::drawText(std::string_view text, Vec2 anchor, float sizePixel
   Vec2 corners[4];
   for (int i = 0; i < 4; ++i)
     corners[i] = {anchor.x + box[i].x * c + box[i].y * s, anchor.y - box[i].x * s + box[i].y * c};
-  setBatchTexture(image.texture);
+  addTexturedQuad(image.texture, corners, color);
+}
+
+// SDL's software renderer draws two triangles that form an upright rectangle as a plain copy,
+// which loses mirroring; a mirrored picture is cut into four triangles around its centre instead.
+void ScreenPainter::addTexturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color) {
   SDL_Color sc = toSdl(color);
+  if (sc.a == 0) return;
+  setBatchTexture(texture);
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const int order[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : order) batch_->vertices.push_back({{corners[i].x, corners[i].y}, sc, uv[i]});
+  auto vertex = [&](int i) { return SDL_Vertex{{corners[i].x, corners[i].y}, sc, uv[i]}; };
+  const bool mirrored = cross(corners[0], corners[1], corners[3]) < 0.0f;
+  if (!mirrored) {
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_->vertices.push_back(vertex(i));
+    return;
+  }
+  Vec2 mid = (corners[0] + corners[2]) * 0.5f;
+  SDL_Vertex centre{{mid.x, mid.y}, sc, {0.5f, 0.5f}};
+  for (int i = 0; i < 4; ++i) batch_->vertices.insert(batch_->vertices.end(), {vertex(i), vertex((i + 1) % 4), centre});
 }
 
 // ---- Pictures
@@ -274,11 +288,7 @@ void ScreenPainter::drawText(std::string_view text, Vec2 anchor, float sizePixel
 void ScreenPainter::drawTexture(WritableTexture& texture, const Vec2 (&corners)[4], Color tint) {
   SDL_Texture* t = textures_.texture(renderer_, texture);
   if (!t) return;
-  setBatchTexture(t);
-  SDL_Color sc = toSdl(tint);
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const int order[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : order) batch_->vertices.push_back({{corners[i].x, corners[i].y}, sc, uv[i]});
+  addTexturedQuad(t, corners, tint);
 }
 
 // ---- Clipping

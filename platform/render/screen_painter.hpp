@@ -89,6 +89,7 @@ class ScreenPainter {
  private:
   struct Batch;
   void addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+  void addTexturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color);
   void setBatchTexture(SDL_Texture* texture);
   void applyClip();
 
