@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,7 @@ class AudioTest : public ::testing::Test {
 };
 
 TEST(AudioBackEnd, DummyDriverGivesTheSilentBackEnd) {
-  // hf_test runs every test with SDL_AUDIODRIVER=dummy.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // as hf_test sets it, also when run by hand
   log::setQuiet(true);
   AudioMixer mixer;
   log::setQuiet(false);
