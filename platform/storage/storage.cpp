@@ -1,17 +1,37 @@
 #include "platform/storage/storage.hpp"
 
+#include <memory>
+
 #include "platform/storage/storage_settings.hpp"
 
 namespace platform::storage {
 
-PreferencesStore& preferences() {
-  static PreferencesStore store(dataFolder() / settings::kPreferencesFileName);
+namespace {
+std::unique_ptr<PreferencesStore>& preferencesSlot() {
+  static std::unique_ptr<PreferencesStore> store;
   return store;
+}
+std::unique_ptr<SaveGameStore>& saveGameSlot() {
+  static std::unique_ptr<SaveGameStore> store;
+  return store;
+}
+}  // namespace
+
+PreferencesStore& preferences() {
+  auto& slot = preferencesSlot();
+  if (!slot) slot = std::make_unique<PreferencesStore>(dataFolder() / settings::kPreferencesFileName);
+  return *slot;
 }
 
 SaveGameStore& saveGame() {
-  static SaveGameStore store(dataFolder() / settings::kSaveGameFileName);
-  return store;
+  auto& slot = saveGameSlot();
+  if (!slot) slot = std::make_unique<SaveGameStore>(dataFolder() / settings::kSaveGameFileName);
+  return *slot;
+}
+
+void reopenStores() {
+  preferencesSlot().reset();
+  saveGameSlot().reset();
 }
 
 bool flushAll() { return KeyValueFile::flushAllKeyValueFiles(); }

@@ -15,5 +15,8 @@ namespace platform::storage {
 PreferencesStore& preferences();  // made on first use, in the data folder of that moment
 SaveGameStore& saveGame();        // made on first use, in the data folder of that moment
 bool flushAll();                  // true when every pending write reached the disk
+// Drops both stores (unsaved writes are lost, as when the app is killed) so that the next use
+// loads them again from the data folder of that moment: a restart of the app, for tests.
+void reopenStores();
 
 }  // namespace platform::storage
