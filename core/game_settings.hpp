@@ -31,4 +31,81 @@ constexpr std::string_view kLogHitTeam = "hit component linked to team ";
 constexpr std::string_view kLogAreaWithoutFlags = "damage area without blue or red contact flag left as authored";
 constexpr std::string_view kLogAdaptLayer = "wall collision on, projectile layer ";
 
+// ---- Settings and profile store (GameManager): preference keys (P), save-game keys (S).
+constexpr std::string_view kKeyParam = "Param";                          // P int: the four rule bits
+constexpr std::string_view kKeyDamageMult = "damageMult";                // P float
+constexpr std::string_view kKeyJumpTime = "jumpTime";                    // P float, physics steps
+constexpr std::string_view kKeyJumpForce = "jumpForce";                  // P float
+constexpr std::string_view kKeyVolumeMusic = "VolumeMusic";              // P float
+constexpr std::string_view kKeyVolumeSoundEffect = "VolumeSoundEffect";  // P float
+constexpr std::string_view kKeyColor[4] = {"color1", "color2", "color3", "color4"};              // P string
+constexpr std::string_view kKeyWeapon[4] = {"weapon1", "weapon2", "weapon3", "weapon4"};         // P int
+constexpr std::string_view kKeyAccesorie[4] = {"Accesorie1", "Accesorie2", "Accesorie3", "Accesorie4"};  // P int
+constexpr std::string_view kKeyOutline[4] = {"Outline1", "Outline2", "Outline3", "Outline4"};    // P int
+constexpr std::string_view kKeyMode = "Mode";                            // P int
+constexpr std::string_view kKeyTypePl = "TypePl";                        // S int[4]
+constexpr std::string_view kKeyTeamPl = "TeamPl";                        // S int[4]
+constexpr std::string_view kKeyCoins = "coins";                          // P int: gold
+constexpr std::string_view kKeyExp = "exp";                              // P int: experience
+constexpr std::string_view kKeyGamesCounter = "nombreParty";             // P int: games played
+constexpr std::string_view kKeyUpdateMarker = "updateMarker";            // P int, only its presence counts
+constexpr std::string_view kKeyConsentAsked = "gdprAsked";               // P int: 1 once answered
+constexpr std::string_view kKeyConsentAnswer = "gdprAnswer";             // P int: 1 accept, 0 refuse
+constexpr std::string_view kKeyVersusFightCounter = "matchCount";        // P int: fight scenes outside survival
+constexpr std::string_view kKeyNoAds = "noAds";                          // P int, only its presence counts
+constexpr std::string_view kKeyRated = "rated";                          // P int: 1 once rated
+constexpr std::string_view kKeySurvivalBestScore = "bestScoreSurvival";  // P float
+constexpr std::string_view kKeyWeaponUnlocks = "weaponUnlocks";          // S bool[], entry i: weapon i + 1
+constexpr std::string_view kKeyAccessoryUnlocks = "accessoryUnlocks";    // S bool[]
+
+// Default colour codes of slots 1 to 4, one character per body part (11 parts), in the slots'
+// team colours: light blue, red, green, purple.
+constexpr std::string_view kDefaultColor[4] = {"aaaaaaaaaaa", "22222222222", "77777777777", "BBBBBBBBBBB"};
+
+// Ranges of the stored numbers that later code uses as indexes; a stored value outside falls back.
+constexpr int kWeaponNumberMax = 45;     // forty-five weapon templates; 0 asks for a random one
+constexpr int kAccessoryNumberMax = 45;  // accessory n shows template n - 1 and uses unlock flag n - 1,
+                                         // and the unlock arrays are one per weapon template
+constexpr int kOutlineMax = 2;           // 0 none, 1 black, 2 white
+constexpr int kModeMin = -1;             // the editor's test
+constexpr int kModeMax = 6;              // level fights
+constexpr int kPlayerTypeMin = -1;       // absent
+constexpr int kPlayerTypeMax = 3;        // computer fighter of level 2
+constexpr int kTeamMax = 3;              // teams 0 to 3
+constexpr int kSlotCount = 4;
+
+// ---- Consent gate and ads.
+// The 22 system languages for which the player answers the consent panel before any ad.
+constexpr std::string_view kEuropeanLanguages[22] = {
+    "French",    "Italian",   "Greek",   "Dutch",     "Danish",     "Finnish",  "Bulgarian", "Catalan",
+    "Estonian",  "German",    "Hungarian", "Latvian", "Lithuanian", "Polish",   "Portuguese", "Romanian",
+    "Slovak",    "Slovenian", "Spanish", "Swedish",   "Serbo-Croatian", "Czech"};
+constexpr std::string_view kConsentPanelObject = "ConsentPanel";  // hidden by DesactiveGdpr
+constexpr std::string_view kAdCoverObject = "AdCover";            // hidden while an interstitial shows
+constexpr std::string_view kMenuSceneName = "Menu";               // a rewarded ad pays no continue here
+constexpr int kInterstitialEveryNthFight = 6;                     // versus fight scenes per interstitial
+constexpr int kRetryExponentMax = 6;                              // load retries wait 2^min(6, n) s
+constexpr std::string_view kInvokeLoadInterstitial = "LoadInterstitial";
+constexpr std::string_view kInvokeLoadRewardedAd = "LoadRewardedAd";
+
+// Log lines of the store, the consent gate and the ad service.
+constexpr std::string_view kLogInstanceEmpty = "GameManager: no instance yet: ";
+constexpr std::string_view kLogKeptAcrossLoads = "GameManager: kept across scene loads";
+constexpr std::string_view kLogSecondCopy = "GameManager: an instance exists, removing this copy";
+constexpr std::string_view kLogColor1 = "GameManager: colour code of slot 1: ";
+constexpr std::string_view kLogGamesCounterFound = "GameManager: games counter found";
+constexpr std::string_view kLogGamesCounterMissing = "GameManager: no games counter yet";
+constexpr std::string_view kLogFirstLaunchAfterUpdate = "GameManager: first launch after an update";
+constexpr std::string_view kLogUpdateMarkerFound = "GameManager: update marker found";
+constexpr std::string_view kLogOutOfRange = "GameManager: stored value out of range, using the default: ";
+constexpr std::string_view kLogArrayLength = "GameManager: stored array of another length than 4, fitted: ";
+constexpr std::string_view kLogNoConsentPanel = "consent: no consent panel in the scene";
+constexpr std::string_view kLogNoAdManager = "consent: no AdManager in the scene";
+constexpr std::string_view kLogInitAd = "AdManager: InitAd";
+constexpr std::string_view kLogAdsInitialised = "AdManager: ad service initialised";
+constexpr std::string_view kLogAdServiceAdded = "AdManager: no ad service in the world, adding one";
+constexpr std::string_view kLogAdLoadFailed = "AdManager: load failed, retrying in seconds: ";
+constexpr std::string_view kLogAdManagerCopy = "AdManager: an instance exists, removing this copy";
+constexpr std::string_view kLogNoGameManager = "AdsShowGame: no GameManager found";
+
 }  // namespace core::settings
