@@ -1,0 +1,85 @@
+#pragma once
+// The headless harness: a world with the engine's services as the game runs them (physics, input,
+// sound on the silent back end, tweens, drawing offscreen when asked), in a fresh data folder.
+//
+//   test_support::Harness h;
+//   auto* fighter = h.spawn(*fighterTemplate, {0, 2});
+//   h.steps(500);                       // 500 physics steps, one per frame, frame hooks included
+//   h.input().script().press(1, {100, 600});
+//   h.frames(10, 1.0f / 60.0f);        // frames of a given length
+//   h.savePng("/tmp/look.png");         // with HarnessOptions::offscreen
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/math.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace platform {
+class PhysicsWorld;
+class Renderer;
+class Input;
+class AudioMixer;
+class TweenSystem;
+}  // namespace platform
+
+namespace test_support {
+
+struct HarnessOptions {
+  bool offscreen = false;  // draw frames into an offscreen surface (for probes and PNGs)
+  int screenWidth = 1280;  // pixels
+  int screenHeight = 720;
+  bool freshDataFolder = true;  // point XDG_DATA_HOME at a new temporary folder
+};
+
+// A temporary data folder for the lifetime of the object; the default stores are reopened there.
+class TempDataFolder {
+ public:
+  TempDataFolder();
+  ~TempDataFolder();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::string previous_;
+  bool hadPrevious_ = false;
+};
+
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  platform::World& world() { return *world_; }
+  platform::PhysicsWorld& physics() { return *physics_; }
+  platform::Renderer& renderer() { return *renderer_; }
+  platform::Input& input() { return *input_; }
+  platform::AudioMixer& audio() { return *audio_; }
+  platform::TweenSystem& tweens() { return *tweens_; }
+
+  // A template's tree at a world pose (its created and switched-on hooks have run).
+  platform::SceneObject* spawn(const platform::Template& t, platform::Vec2 position = {}, float degrees = 0.0f);
+  platform::SceneObject* spawn(std::string_view templateName, platform::Vec2 position = {}, float degrees = 0.0f);
+  // Loads a registered scene now.
+  void loadScene(int number);
+  // `count` frames of exactly one physics step each (frame hooks and routines run too).
+  void steps(int count);
+  // `count` frames of the given length.
+  void frames(int count, float seconds);
+  // Writes the last drawn frame (offscreen only).
+  bool savePng(const std::string& path);
+
+ private:
+  std::unique_ptr<TempDataFolder> data_;
+  std::unique_ptr<platform::World> world_;
+  platform::PhysicsWorld* physics_ = nullptr;
+  platform::Renderer* renderer_ = nullptr;
+  platform::Input* input_ = nullptr;
+  platform::AudioMixer* audio_ = nullptr;
+  platform::TweenSystem* tweens_ = nullptr;
+};
+
+}  // namespace test_support
