@@ -17,10 +17,12 @@
 namespace platform {
 
 class Joystick;
+class World;
+class ScreenPainter;
 
 class Input : public System {
  public:
-  Input();
+  explicit Input(World& world);
   ~Input() override;
 
   void beginFrame(float unscaledSeconds) override;
@@ -41,9 +43,12 @@ class Input : public System {
   void setReadsWindowEvents(bool on) { readWindow_ = on ? 1 : 0; }
   bool quitRequested() const { return sdl_.quitRequested(); }
 
-  // ---- Screen
+  // ---- Screen: a size set here, else the renderer's, else the window's or a default
   Vec2 screenSize() const { return screenSize_; }  // pixels
-  void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+  void setScreenSize(Vec2 pixels) {
+    screenSize_ = pixels;
+    fixedScreen_ = true;
+  }
 
   // ---- Sticks
   // Says whether a screen point lies on something that takes touches before the sticks (the user
@@ -55,8 +60,13 @@ class Input : public System {
   void removeStick(Joystick* stick);
   // True when another stick than `asking` follows this finger.
   bool fingerTakenByStick(int fingerId, const Joystick* asking) const;
+  // Draws the visible sticks (base and knob); the renderer's overlay calls it each frame.
+  void drawSticks(ScreenPainter& painter) const;
 
  private:
+  void connectRenderer();
+
+  World& world_;
   TouchTracker tracker_;
   KeyboardState keyboard_;
   ScriptedInput script_;
@@ -67,6 +77,8 @@ class Input : public System {
   std::vector<KeyEvent> keyEvents_;
   Vec2 screenSize_;
   int readWindow_ = -1;  // -1: when SDL's video is up
+  bool fixedScreen_ = false;
+  bool overlayAdded_ = false;
 };
 
 }  // namespace platform

@@ -27,6 +27,8 @@ inline constexpr std::string_view kRightStickRightKey = "Right";
 inline constexpr float kStickMaxLength = 0.25f;
 // Knob travel as a fraction of the screen height.
 inline constexpr float kStickRadiusFraction = 0.12f;
+// Knob radius as a share of the knob travel (the base's radius).
+inline constexpr float kStickKnobShare = 0.45f;
 // Where each stick rests when no finger holds it (fractions of the screen, origin bottom-left).
 inline constexpr float kLeftStickRestX = 0.15f;
 inline constexpr float kRightStickRestX = 0.85f;

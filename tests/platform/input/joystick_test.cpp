@@ -19,7 +19,7 @@ const Vec2 kRightPress{1000, 300};
 
 struct StickFixture : ::testing::Test {
   World world;
-  Input* input = world.addSystem(std::make_unique<Input>());
+  Input* input = world.addSystem(std::make_unique<Input>(world));
   Joystick* left = world.createObject("LeftStick")->addComponent<Joystick>(JoystickDefinition::left());
   Joystick* right = world.createObject("RightStick")->addComponent<Joystick>(JoystickDefinition::right());
   std::vector<std::string> events;

@@ -13,7 +13,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct InputFixture : ::testing::Test {
   World world;
-  Input* input = world.addSystem(std::make_unique<Input>());
+  Input* input = world.addSystem(std::make_unique<Input>(world));
   void frame() { world.runFrame(kFrame); }
   TouchPhase phaseOf(int finger) const {
     const Touch* t = input->touchByFinger(finger);
