@@ -28,9 +28,9 @@ struct Affine2 {
     float r = t.rotation();
     return {Vec2{s.x, 0.0f}.rotated(r), Vec2{0.0f, s.y}.rotated(r), t.position().xy()};
   }
-  // World to the camera's screen pixels (y down), as Camera::worldToScreenPoint.
+  // World to the painter's pixels (top-left origin, y down) through the camera.
   static Affine2 ofCamera(const Camera& camera) {
-    Rect px = camera.pixelRect();
+    Rect px = camera.painterRect();
     float ppu = camera.pixelsPerUnit();
     const Transform& t = camera.transform();
     float r = -t.rotation();

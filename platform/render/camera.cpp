@@ -9,14 +9,21 @@
 
 namespace platform {
 
+Vec2 Camera::screenSize() const {
+  if (auto* r = world().system<Renderer>())
+    return {static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())};
+  return {static_cast<float>(render::settings::kDefaultScreenWidth),
+          static_cast<float>(render::settings::kDefaultScreenHeight)};
+}
+
 Rect Camera::pixelRect() const {
-  float sw = static_cast<float>(render::settings::kDefaultScreenWidth);
-  float sh = static_cast<float>(render::settings::kDefaultScreenHeight);
-  if (auto* r = world().system<Renderer>()) {
-    sw = static_cast<float>(r->screenWidth());
-    sh = static_cast<float>(r->screenHeight());
-  }
-  return {viewport.x * sw, viewport.y * sh, viewport.width * sw, viewport.height * sh};
+  Vec2 s = screenSize();
+  return {viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
+}
+
+Rect Camera::painterRect() const {
+  Rect r = pixelRect();
+  return {r.x, screenSize().y - r.y - r.height, r.width, r.height};
 }
 
 float Camera::aspect() const {
@@ -34,7 +41,7 @@ Vec2 Camera::worldToScreenPoint(Vec2 world) const {
   Rect r = pixelRect();
   Vec2 d = (world - t.position().xy()).rotated(-t.rotation());
   float ppu = pixelsPerUnit();
-  return {r.x + r.width * 0.5f + d.x * ppu, r.y + r.height * 0.5f - d.y * ppu};
+  return {r.x + r.width * 0.5f + d.x * ppu, r.y + r.height * 0.5f + d.y * ppu};
 }
 
 Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
@@ -42,7 +49,7 @@ Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
   Rect r = pixelRect();
   float ppu = pixelsPerUnit();
   if (ppu <= 0.0f) return t.position().xy();
-  Vec2 d{(screen.x - r.x - r.width * 0.5f) / ppu, -(screen.y - r.y - r.height * 0.5f) / ppu};
+  Vec2 d{(screen.x - r.x - r.width * 0.5f) / ppu, (screen.y - r.y - r.height * 0.5f) / ppu};
   return t.position().xy() + d.rotated(t.rotation());
 }
 

@@ -111,8 +111,7 @@ void Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
 }
 
 void Renderer::drawCamera(Camera& camera) {
-  Rect view = camera.pixelRect();
-  painter_->setClipRect(view);
+  painter_->setClipRect(camera.painterRect());
   if (camera.clearsBackground) painter_->clear(camera.backgroundColor);
   Rect seen = camera.worldRect();
   items_.clear();

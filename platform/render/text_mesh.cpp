@@ -31,7 +31,7 @@ void TextMesh::draw(const Camera& camera, ScreenPainter& painter) {
   float ppu = camera.pixelsPerUnit();
   float sizePx = worldFontSize() * std::fabs(s.y) * ppu;
   if (sizePx < 0.5f) return;
-  Vec2 anchor = camera.worldToScreenPoint(t.position().xy());
+  Vec2 anchor = Affine2::ofCamera(camera).apply(t.position().xy());
   float rotation = t.rotation() - camera.transform().rotation();
   painter.drawText(text, anchor, sizePx, color, alignment, verticalAlignment, rotation);
   Vec2 px = painter.measureText(text, sizePx);

@@ -38,12 +38,14 @@ TEST_F(CameraTest, KnownPointsOfAnUnturnedCamera) {
   Vec2 centre = camera->worldToScreenPoint({2.0f, 1.0f});
   EXPECT_FLOAT_EQ(centre.x, 640.0f);
   EXPECT_FLOAT_EQ(centre.y, 360.0f);
-  // One unit up in the world is 72 px up on the screen (smaller y).
+  // Screen points count from the bottom-left: one unit up in the world is 72 px up.
   Vec2 up = camera->worldToScreenPoint({2.0f, 2.0f});
-  EXPECT_FLOAT_EQ(up.y, 288.0f);
-  Vec2 topLeft = camera->screenToWorldPoint({0.0f, 0.0f});
-  EXPECT_NEAR(topLeft.x, 2.0f - 5.0f * 1280.0f / 720.0f, 1e-4f);
-  EXPECT_NEAR(topLeft.y, 6.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(up.y, 432.0f);
+  Vec2 bottomLeft = camera->screenToWorldPoint({0.0f, 0.0f});
+  EXPECT_NEAR(bottomLeft.x, 2.0f - 5.0f * 1280.0f / 720.0f, 1e-4f);
+  EXPECT_NEAR(bottomLeft.y, -4.0f, 1e-4f);
+  Vec2 topRight = camera->screenToWorldPoint({1280.0f, 720.0f});
+  EXPECT_NEAR(topRight.y, 6.0f, 1e-4f);
   Rect view = camera->worldRect();
   EXPECT_NEAR(view.height, 10.0f, 1e-4f);
   EXPECT_NEAR(view.width, 10.0f * 1280.0f / 720.0f, 1e-4f);

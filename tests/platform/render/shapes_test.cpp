@@ -170,13 +170,14 @@ TEST_F(ShapesTest, WritableTextureShowsAppliedPixelsBottomRowFirst) {
 TEST_F(ShapesTest, CamerasDrawByDepthIntoTheirViewports) {
   addSprite(SpriteShape::Rectangle, {100, 100}, Color{1, 0, 0, 1});
   Camera* second = world.createObject("cam2")->addComponent<Camera>();
-  second->viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+  second->viewport = {0.5f, 0.5f, 0.5f, 0.5f};  // the top-right quarter (viewports count from the bottom-left)
   second->depth = 1.0f;
   second->backgroundColor = Color{0, 0, 1, 1};
   second->transform().setPosition({1000, 0});  // sees only its background
   drawFrame();
   EXPECT_TRUE(near(renderer->readPixel(10, 50), kRed));
-  EXPECT_TRUE(near(renderer->readPixel(90, 50), kBlue));
+  EXPECT_TRUE(near(renderer->readPixel(90, 10), kBlue));
+  EXPECT_TRUE(near(renderer->readPixel(90, 90), kRed));
 }
 
 }  // namespace
