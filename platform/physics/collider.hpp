@@ -1,0 +1,122 @@
+#pragma once
+// The base of every collider: offset, trigger flag, enable switch, and its place in Box2D.
+//
+// A collider's shapes live on the nearest rigid body up its object's parent chain (its own object
+// first). A collider without any body gets a static body of its own at its object's pose; a
+// carried trigger rides on a weightless dynamic carrier instead, so that it also notices static
+// and kinematic colliders (Box2D never lets two non-dynamic bodies touch).
+//
+// Subclasses describe their shapes in the collider's own frame; the base maps them into the body's
+// frame with the object's scale (x and y only; negative mirrors, sizes below 0.005 m are clamped)
+// and edits the fixtures in place when the scale or a size changes, so contacts carry on.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/runtime/component.hpp"
+#include "platform/runtime/math.hpp"
+
+namespace platform {
+
+class PhysicsWorld;
+class RigidBody;
+
+class Collider : public Component {
+ public:
+  Vec2 offset() const { return offset_; }    // centre shift in the object's own frame, metres
+  void setOffset(Vec2 offset);
+  bool isTrigger() const { return trigger_; }  // overlaps only: trigger hooks, no push
+  void setTrigger(bool trigger);
+  // A trigger that must notice static ground rides on a weightless dynamic carrier placed from
+  // its transform before each step.
+  bool carried() const { return carried_; }
+  void setCarried(bool carried);
+
+  RigidBody* attachedBody() const { return body_; }  // the body it belongs to, or null
+  bool inSimulation() const { return attached_; }    // has shapes in the physics world now
+  uint64_t creationIndex() const { return creationIndex_; }  // creation order, for queries
+
+  // The collider that owns a Box2D fixture (null for foreign fixtures).
+  static Collider* fromFixture(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+  }
+
+  // Hooks.
+  void onCreated() override;
+  void onEnabled() override;
+  void onDisabled() override;
+  void onDestroyed() override;
+  void onTransformWritten() override;
+  void onLayerChanged() override;
+
+  // Engine side: leave the physics world and join again (a body came or went).
+  void reattach();
+  void detach();
+  void refreshBody();  // joins the nearest body again if that is no longer the one it is on
+  b2Body* hostBody() const { return host_; }
+  const std::vector<uint32_t>& contactPairIds() const { return pairIds_; }
+
+ protected:
+  // Collects the shapes of a collider in its object's own frame (before scale) and maps them into
+  // the body's frame. Shapes that would be degenerate are clamped or skipped, never passed on.
+  class ShapeBuilder {
+   public:
+    void addBox(Vec2 centre, Vec2 size, float degrees = 0.0f);
+    void addCircle(Vec2 centre, float radius);
+    // A capsule of full size (width, height) standing along y (vertical) or x: a box and two circles.
+    void addCapsule(Vec2 centre, Vec2 size, bool vertical);
+    // A convex polygon of 3 to 8 points; returns false (nothing added) when it is degenerate.
+    bool addPolygon(const Vec2* points, int count);
+
+   private:
+    friend class Collider;
+    struct Spec {
+      bool circle = false;
+      b2CircleShape circleShape;
+      b2PolygonShape polygonShape;
+    };
+    Vec2 toBody(Vec2 scaledLocal) const;
+    std::vector<Spec>* out_ = nullptr;
+    Vec2 scale_{1.0f, 1.0f};
+    Vec2 framePosition_;       // the collider's object in the body's frame
+    float frameCos_ = 1.0f, frameSin_ = 0.0f;
+    float frameRadians_ = 0.0f;
+  };
+  virtual void buildShapes(ShapeBuilder& out) const = 0;
+  // A size, radius, point list or the offset changed: edit the shapes in place.
+  void shapeChanged();
+
+ private:
+  friend class ContactTracker;
+  struct Frame {
+    Vec2 position;
+    float degrees = 0.0f;
+    Vec2 scale;
+    bool operator==(const Frame&) const = default;
+  };
+  Frame currentFrame() const;
+  void attach();
+  void rebuildFixtures();
+  void destroyFixtures();
+  void fillShapes(const Frame& frame);
+  void refreshShapes();
+  b2FixtureDef fixtureDef() const;
+  RigidBody* nearestBody() const;
+
+  PhysicsWorld* physics_ = nullptr;
+  RigidBody* body_ = nullptr;   // logical body (null: none)
+  b2Body* host_ = nullptr;      // the Box2D body carrying the fixtures
+  bool ownsHost_ = false;       // host_ is a static body or carrier of this collider's own
+  bool attached_ = false;
+  bool trigger_ = false;
+  bool carried_ = false;
+  Vec2 offset_;
+  uint64_t creationIndex_ = 0;
+  Frame frame_;
+  std::vector<b2Fixture*> fixtures_;
+  std::vector<ShapeBuilder::Spec> specs_;  // scratch, kept to avoid allocations
+  std::vector<uint32_t> pairIds_;          // contact pairs this collider takes part in
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/physics/distance_joint.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+b2Joint* DistanceJoint::createJoint(b2World& world, const Frames& f) {
+  if (autoDistance_ && !distanceTaken_) distance_ = (f.ownWorld - f.connectedWorld).Length();
+  distanceTaken_ = true;
+  b2DistanceJointDef def;
+  fillDef(def, f);
+  def.localAnchorA = f.connectedAnchor;
+  def.localAnchorB = f.ownAnchor;
+  float length = std::max(distance_, b2_linearSlop);
+  def.length = def.minLength = def.maxLength = length;
+  return world.CreateJoint(&def);
+}
+
+void DistanceJoint::setDistance(float metres) {
+  distance_ = std::max(metres, 0.0f);
+  autoDistance_ = false;
+  distanceTaken_ = true;
+  rebuild();
+}
+
+}  // namespace platform

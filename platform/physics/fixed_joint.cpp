@@ -1,0 +1,16 @@
+#include "platform/physics/fixed_joint.hpp"
+
+namespace platform {
+
+b2Joint* FixedJoint::createJoint(b2World& world, const Frames& f) {
+  b2WeldJointDef def;
+  fillDef(def, f);
+  def.localAnchorA = f.connectedAnchor;
+  def.localAnchorB = f.ownAnchor;
+  def.referenceAngle = referenceRadians();
+  def.stiffness = 0.0f;  // rigid
+  def.damping = 0.0f;
+  return world.CreateJoint(&def);
+}
+
+}  // namespace platform

@@ -1,0 +1,259 @@
+#include "platform/physics/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/collider.hpp"
+#include "platform/physics/effector.hpp"
+#include "platform/physics/joint.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/runtime/scene_object.hpp"
+
+namespace platform {
+
+namespace {
+using physics_settings::kVelocityIterations;
+using physics_settings::kPositionIterations;
+
+bool inMask(const Collider* c, uint32_t mask) { return (mask >> (c->object().layer() & 31)) & 1u; }
+
+void sortByCreation(std::vector<Collider*>& out) {
+  std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->creationIndex() < b->creationIndex(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());  // a collider of several shapes counts once
+}
+
+// Collects the colliders whose shapes pass a test, from a box of the broad phase.
+template <class Test>
+class Gather : public b2QueryCallback {
+ public:
+  Gather(std::vector<Collider*>& out, uint32_t mask, Test test) : out_(out), mask_(mask), test_(test) {}
+  bool ReportFixture(b2Fixture* f) override {
+    Collider* c = Collider::fromFixture(f);
+    if (c && inMask(c, mask_) && test_(f)) out_.push_back(c);
+    return true;
+  }
+
+ private:
+  std::vector<Collider*>& out_;
+  uint32_t mask_;
+  Test test_;
+};
+
+class NearestRay : public b2RayCastCallback {
+ public:
+  explicit NearestRay(uint32_t mask) : mask_(mask) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider* c = Collider::fromFixture(f);
+    if (!c || !inMask(c, mask_)) return -1.0f;  // ignore and go on
+    // Equal fractions (two shapes of one surface): the older collider wins, for a stable answer.
+    if (hit_ && fraction == fraction_ && c->creationIndex() > hit_->creationIndex()) return fraction;
+    hit_ = c;
+    point_ = point;
+    normal_ = normal;
+    fraction_ = fraction;
+    return fraction;  // clip the ray: only nearer hits from now on
+  }
+  Collider* hit_ = nullptr;
+  b2Vec2 point_, normal_;
+  float fraction_ = 1.0f;
+
+ private:
+  uint32_t mask_;
+};
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(PhysicsWorldDef def)
+    : world_(std::make_unique<b2World>(b2Vec2(def.gravity.x, def.gravity.y))) {
+  world_->SetContactFilter(&filter_);
+  world_->SetContactListener(&contacts_);
+  world_->SetDestructionListener(&farewell_);
+  b2BodyDef anchor;
+  anchor.type = b2_staticBody;
+  anchor_ = world_->CreateBody(&anchor);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components are gone by now (the world destroys its objects before its services).
+  world_->SetContactListener(nullptr);
+  world_->SetDestructionListener(nullptr);
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+  if (matrix_.collide(a, b) == collide) return;
+  matrix_.set(a, b, collide);
+  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  Collider* a = Collider::fromFixture(fa);
+  Collider* b = Collider::fromFixture(fb);
+  if (!a || !b) return true;
+  // A carried trigger must not touch the colliders of its own body.
+  if (a->attachedBody() && a->attachedBody() == b->attachedBody()) return false;
+  return matrix_.collide(a->object().layer(), b->object().layer());
+}
+
+void PhysicsWorld::Farewell::SayGoodbye(b2Joint* joint) {
+  if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->jointGone();
+}
+
+// ---- Registries
+
+b2Body* PhysicsWorld::createHostBody(b2BodyType type, Vec2 position, float radians) {
+  b2BodyDef def;
+  def.type = type;
+  def.position.Set(position.x, position.y);
+  def.angle = radians;
+  def.gravityScale = 0.0f;  // a carrier is weightless
+  return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::destroyHostBody(b2Body* body) {
+  if (body) world_->DestroyBody(body);
+}
+
+void PhysicsWorld::addCarrier(Collider* c) { carriers_.push_back(c); }
+void PhysicsWorld::removeCarrier(Collider* c) {
+  carriers_.erase(std::remove(carriers_.begin(), carriers_.end(), c), carriers_.end());
+}
+
+void PhysicsWorld::addBody(RigidBody* body) {
+  bodies_.push_back(body);
+  orderDirty_ = true;
+}
+
+void PhysicsWorld::removeBody(RigidBody* body) {
+  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
+  stepBodies_.erase(std::remove(stepBodies_.begin(), stepBodies_.end(), body), stepBodies_.end());
+}
+
+void PhysicsWorld::addEffector(Effector* e) {
+  if (std::find(effectors_.begin(), effectors_.end(), e) == effectors_.end()) effectors_.push_back(e);
+}
+void PhysicsWorld::removeEffector(Effector* e) {
+  effectors_.erase(std::remove(effectors_.begin(), effectors_.end(), e), effectors_.end());
+}
+
+void PhysicsWorld::sortBodies() {
+  // Parents before children, so a child's pose is written against its parent's new pose.
+  std::sort(bodies_.begin(), bodies_.end(), [](const RigidBody* a, const RigidBody* b) {
+    if (a->hierarchyDepth() != b->hierarchyDepth()) return a->hierarchyDepth() < b->hierarchyDepth();
+    return a->object().serial() < b->object().serial();
+  });
+  orderDirty_ = false;
+}
+
+// ---- The step
+
+void PhysicsWorld::step(float dt) {
+  if (!(dt > 0.0f)) return;
+  for (Collider* c : carriers_) {
+    b2Body* host = c->hostBody();
+    Vec2 p = c->transform().position().xy();
+    host->SetTransform(b2Vec2(p.x, p.y), c->transform().rotation() * kDegToRad);
+    host->SetLinearVelocity(b2Vec2_zero);
+    host->SetAngularVelocity(0.0f);
+    host->SetAwake(true);
+  }
+  for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->applyForces();
+  for (size_t i = 0; i < stepBodies_.size(); ++i) stepBodies_[i]->beginStep(dt);
+
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+
+  // Bodies that stay listed (frozen ones) are kept in order; the rest leave until asked again.
+  size_t kept = 0;
+  for (size_t i = 0; i < stepBodies_.size(); ++i)
+    if (stepBodies_[i]->endStep(dt)) stepBodies_[kept++] = stepBodies_[i];
+  stepBodies_.resize(kept);
+
+  if (orderDirty_) sortBodies();
+  for (RigidBody* b : bodies_) {
+    b2Body* body = b->b2();
+    if (body->GetType() != b2_staticBody && body->IsEnabled()) b->copyPoseToTransform();
+  }
+  contacts_.deliverStep();
+}
+
+void PhysicsWorld::endFrame() { contacts_.deliverDestroyed(); }
+
+void PhysicsWorld::sceneUnloading() { contacts_.dropDeadOnNextDelivery(); }
+
+// ---- Queries
+
+RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
+  RaycastHit hit;
+  Vec2 dir = direction.normalized();
+  if (dir.sqrLength() == 0.0f || !(distance > 0.0f) || !std::isfinite(distance)) return hit;
+  // Box2D misses a shape that contains the start of the ray: look for one first.
+  std::vector<Collider*>& inside = scratch_;
+  overlapPointAll(origin, inside, layerMask);
+  if (!inside.empty()) {
+    hit.collider = inside.front();
+    hit.body = hit.collider->attachedBody();
+    hit.point = origin;
+    hit.normal = -dir;
+    hit.distance = 0.0f;
+    return hit;
+  }
+  NearestRay ray(layerMask);
+  b2Vec2 p1(origin.x, origin.y), p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
+  world_->RayCast(&ray, p1, p2);
+  if (!ray.hit_) return hit;
+  hit.collider = ray.hit_;
+  hit.body = ray.hit_->attachedBody();
+  hit.point = {ray.point_.x, ray.point_.y};
+  hit.normal = {ray.normal_.x, ray.normal_.y};
+  hit.distance = ray.fraction_ * distance;
+  return hit;
+}
+
+void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider*>& out, uint32_t layerMask) const {
+  out.clear();
+  b2Vec2 p(point.x, point.y);
+  auto contains = [p](b2Fixture* f) { return f->TestPoint(p); };
+  Gather<decltype(contains)> gather(out, layerMask, contains);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
+  box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
+  world_->QueryAABB(&gather, box);
+  sortByCreation(out);
+}
+
+Collider* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask) const {
+  overlapPointAll(point, scratch_, layerMask);
+  return scratch_.empty() ? nullptr : scratch_.front();
+}
+
+void PhysicsWorld::overlapBoxAll(Vec2 centre, Vec2 size, float degrees, std::vector<Collider*>& out,
+                                 uint32_t layerMask) const {
+  out.clear();
+  b2PolygonShape probe;
+  float hx = std::max(0.5f * std::fabs(size.x), 0.5f * physics_settings::kMinShapeSize);
+  float hy = std::max(0.5f * std::fabs(size.y), 0.5f * physics_settings::kMinShapeSize);
+  probe.SetAsBox(hx, hy, b2Vec2(centre.x, centre.y), degrees * kDegToRad);
+  b2Transform identity;
+  identity.SetIdentity();
+  auto overlaps = [&probe, &identity](b2Fixture* f) {
+    return b2TestOverlap(&probe, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+  };
+  Gather<decltype(overlaps)> gather(out, layerMask, overlaps);
+  b2AABB box;
+  probe.ComputeAABB(&box, identity, 0);
+  world_->QueryAABB(&gather, box);
+  sortByCreation(out);
+}
+
+Collider* PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float degrees, uint32_t layerMask) const {
+  overlapBoxAll(centre, size, degrees, scratch_, layerMask);
+  return scratch_.empty() ? nullptr : scratch_.front();
+}
+
+}  // namespace platform
