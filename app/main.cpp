@@ -1,0 +1,89 @@
+// hingefight: opens the window (or draws offscreen for --screenshot), builds the first scene and
+// runs the frame loop until the window closes.
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/game_scenes.hpp"
+#include "app/program_options.hpp"
+#include "app/program_settings.hpp"
+#include "platform/render/offscreen_backend.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/window_backend.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/world.hpp"
+#include "scenes/demo/demo_scene.hpp"
+#include "scenes/demo/demo_settings.hpp"
+
+namespace {
+
+using namespace platform;
+
+// Until the input service is added to the world it is nobody's job to empty SDL's queue; the
+// window's close request is seen by an event watch either way.
+void drainEventsWithoutInput() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// Real frame times; without vsync the loop sleeps to about 60 frames a second.
+void runWindowLoop(World& world, Renderer& renderer, int frames) {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (int frame = 0; !renderer.closeRequested() && (frames == 0 || frame < frames); ++frame) {
+    drainEventsWithoutInput();
+    Uint64 now = SDL_GetPerformanceCounter();
+    float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    world.runFrame(seconds);
+    if (!renderer.backend()->vsync()) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < app::settings::kTargetFrameSeconds)
+        SDL_Delay(static_cast<Uint32>((app::settings::kTargetFrameSeconds - spent) * 1000.0));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = app::parseProgramOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "%s\n", std::string(app::settings::kUsage).c_str());
+    return 2;
+  }
+  const bool headless = !options->screenshotPath.empty();
+  int status = 0;
+  {
+    World world;
+    std::unique_ptr<RenderBackend> backend;
+    if (headless)
+      backend = OffscreenBackend::create(render::settings::kDefaultScreenWidth, render::settings::kDefaultScreenHeight);
+    else
+      backend = WindowBackend::create();
+    if (!backend) {
+      log::error(app::settings::kLogNoBackend);
+      return 1;
+    }
+    Renderer* renderer = world.addSystem(std::make_unique<Renderer>(world, std::move(backend)));
+
+    const int gameScenes = app::registerGameScenes(world);
+    scenes::demo::registerDemoScene(world);
+    world.loadScene(gameScenes > 0 ? app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber);
+    world.applyPendingLoad();
+
+    if (headless) {
+      world.runFrames(options->frames, app::settings::kFixedFrameSeconds);
+      if (renderer->savePng(options->screenshotPath))
+        log::info(std::string(app::settings::kLogScreenshotSaved) + options->screenshotPath);
+      else
+        status = 1;
+    } else {
+      runWindowLoop(world, *renderer, options->frames);
+    }
+  }
+  SDL_Quit();
+  return status;
+}

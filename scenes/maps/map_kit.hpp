@@ -1,0 +1,58 @@
+#pragma once
+// The pieces the built-in maps are made of. Every solid piece is a static body on the ground
+// layer with the ground tag and a box or polygon collider, drawn by a sprite of the same shape;
+// kill zones (lava, toxic pools) carry the kill-zone component. Sizes are metres at scale 1.
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/render/sprite.hpp"
+#include "platform/runtime/math.hpp"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace scenes::maps::kit {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+// How a solid piece is drawn: its fill and the strip along its top (grass, snow, paint); a strip
+// with alpha 0 is left out.
+struct Look {
+  Color fill;
+  Color top{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// A solid box centred at `centre`, turned by `degrees`.
+SceneObject* box(SceneObject& root, std::string_view name, Vec2 centre, Vec2 size, const Look& look,
+                 float degrees = 0.0f);
+// A solid box given by its left and right ends, its top height and its thickness.
+SceneObject* slab(SceneObject& root, std::string_view name, float left, float right, float top,
+                  float thickness, const Look& look);
+// The main ground from `left` to `right` with its top at `top`, reaching down below the view.
+SceneObject* ground(SceneObject& root, float left, float right, float top, const Look& look);
+// A solid polygon (world points of the map, either winding; convex outlines of up to eight points
+// are one shape, others are cut into triangles).
+SceneObject* polygon(SceneObject& root, std::string_view name, std::initializer_list<Vec2> points, Color fill);
+// A ground column under the polygon's top edge: the quad (left, bottom)-(right, bottom)-
+// (right, topRight)-(left, topLeft). Ramps, hills and dunes are rows of these.
+SceneObject* ramp(SceneObject& root, float left, float topLeft, float right, float topRight, Color fill,
+                  float bottom = -12.5f);
+
+// Lava: a solid pool on the lava layer that throws a fighter up and kills it (or hurts it in the
+// damage rule with health bars).
+SceneObject* lava(SceneObject& root, Vec2 centre, Vec2 size);
+// A toxic pool: ground-layer solid with the lava-ground tag, a kill zone like lava.
+SceneObject* toxicPool(SceneObject& root, Vec2 centre, Vec2 size, Color fill);
+
+// Drawing only (no collider): behind the ground with a negative order, in front with a positive one.
+SceneObject* decor(SceneObject& root, platform::SpriteShape shape, Vec2 centre, Vec2 size, Color color,
+                   int order, float degrees = 0.0f);
+SceneObject* decorPolygon(SceneObject& root, std::initializer_list<Vec2> points, Color color, int order);
+
+// A colour scaled towards black (f < 1) or white (f > 1), alpha kept.
+Color shade(Color c, float f);
+
+}  // namespace scenes::maps::kit
