@@ -123,7 +123,8 @@ void ScrollView::onBeginDrag(const PointerEventData& e) {
   if (!v || !isActiveAndEnabled()) return;
   dragging_ = true;
   velocity_ = {};
-  pointerStart_ = v->screenToLocal(e.position);
+  // From the press point, so the content stays under the finger despite the drag threshold.
+  pointerStart_ = v->screenToLocal(e.pressPosition);
   contentStart_ = contentPosition();
 }
 
