@@ -15,6 +15,11 @@ constexpr std::string_view kTagGround2 = "Ground2";          // a short strong l
 constexpr std::string_view kTagSolid2 = "Solid2";            // further solid surface, like the ground
 constexpr std::string_view kTagLavaGround = "LavaGround";    // on the ground layer, counts as lava
 
+// Scene numbers.
+constexpr int kMenuSceneNumber = 0;
+constexpr int kFightSceneNumber = 1;
+constexpr int kEditorSceneNumber = 2;
+
 // Scene objects found by name.
 constexpr std::string_view kGameManagerObject = "GameManager";
 constexpr std::string_view kCameraObject = "Main Camera";    // its sound source plays hits and clashes
@@ -107,5 +112,8 @@ constexpr std::string_view kLogAdServiceAdded = "AdManager: no ad service in the
 constexpr std::string_view kLogAdLoadFailed = "AdManager: load failed, retrying in seconds: ";
 constexpr std::string_view kLogAdManagerCopy = "AdManager: an instance exists, removing this copy";
 constexpr std::string_view kLogNoGameManager = "AdsShowGame: no GameManager found";
+
+// Log lines of the kill zones.
+constexpr std::string_view kLogKillZoneHurt = "kill zone: fighter hurt by ";
 
 }  // namespace core::settings

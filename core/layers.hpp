@@ -3,6 +3,7 @@
 // layer, a weapon layer and a powered layer (thrown or powered weapon parts, projectiles that
 // collide with walls). The collision matrix that says which layers meet is in fight_physics.cpp.
 #include <array>
+#include <cstddef>
 
 namespace core::layers {
 
@@ -21,7 +22,7 @@ constexpr bool validTeam(int team) { return team >= 0 && team < kTeams; }
 // The team whose body layer this is, or -1.
 constexpr int teamOfBodyLayer(int layer) {
   for (int t = 0; t < kTeams; ++t)
-    if (kBody[static_cast<size_t>(t)] == layer) return t;
+    if (kBody[static_cast<std::size_t>(t)] == layer) return t;
   return -1;
 }
 constexpr bool isBodyLayer(int layer) { return teamOfBodyLayer(layer) >= 0; }

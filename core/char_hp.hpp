@@ -1,0 +1,65 @@
+#pragma once
+// The fighter's health: the health value and the damage intake factor, every hit (ApplyDamage),
+// death with its bookkeeping and the two delayed clean-up steps, the team layers at the start of a
+// fight (InitPlayer), and the status effects. Health is a fraction of full health: 1 is full,
+// 0 or less is dead; damage values are fractions too.
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/component.hpp"
+
+namespace platform {
+class RigidBody;
+class SceneObject;
+}  // namespace platform
+
+namespace core {
+
+class CollisionWeapon;
+class barre;
+class PlayerDirection;
+class TournateState;
+class congelation;
+class GameManager;
+
+class CharHP : public platform::Component {
+ public:
+  int TeamP = 0;
+  float Hp = 1.0f;
+  float damRedu = 1.0f;                           // damage intake factor
+  std::vector<platform::Component*> scriptRemove;  // control components death and stun switch off
+  std::vector<platform::RigidBody*> allRb;         // the fighter's body parts
+  CollisionWeapon* colWeap = nullptr;              // the fighter's own hit component
+  platform::SceneObject* bout = nullptr;           // lies on the team's weapon layer
+  barre* barreHp = nullptr;
+  PlayerDirection* playerData = nullptr;
+  TournateState* stunTurn = nullptr;
+  congelation* congel = nullptr;
+  bool death = false;
+  bool stun = false;
+  GameManager* gManag = nullptr;
+  bool bot = false;        // never dies through ApplyDamage, shows no bar
+  bool Survival = false;   // set by the survival run
+  bool mapEditor = false;  // the editor's test fighter: health never runs out
+  platform::RigidBody* corps = nullptr;  // the main body (knock-back and kill zones push it)
+  // Set by the survival run: what ends the run when this fighter dies in it.
+  std::function<void()> onSurvivalDeath;
+
+  static constexpr float kKnockOut = 15.0f;  // damage above this ends a fighter at once
+
+  void onStart() override;
+
+  void ApplyDamage(float damage);
+  void InitPlayer(int team, int type);
+  void DeathStep1();
+  void DeathStep2();
+
+  // Status effects.
+  void stunAct(float seconds);
+  void RemoveStun();
+
+ private:
+  void dieInFight();
+};
+
+}  // namespace core
