@@ -36,6 +36,5 @@ inline constexpr float kStickRestY = 0.25f;
 
 // Log texts.
 inline constexpr std::string_view kLogNoInputSystem = "input: a stick was switched on without an Input system";
-inline constexpr std::string_view kLogSdlPollFailed = "input: cannot read window events: ";
 
 }  // namespace platform::input::settings

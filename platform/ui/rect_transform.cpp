@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/transform.hpp"
@@ -137,6 +138,13 @@ std::array<Vec2, 4> RectTransform::screenCorners() const {
   const UiRect r = rect();
   return {localToScreen(r.min), localToScreen({r.min.x, r.max().y}), localToScreen(r.max()),
           localToScreen({r.max().x, r.min.y})};
+}
+
+bool RectTransform::containsScreenPoint(Vec2 screen) const {
+  // The inverse of a zero scale maps every point onto the pivot: test the scale first.
+  const Vec3 s = transform().lossyScale();
+  if (std::fabs(s.x) < 1e-6f || std::fabs(s.y) < 1e-6f) return false;
+  return rect().contains(screenToLocal(screen));
 }
 
 Vec2 RectTransform::screenCenter() const { return localToScreen(rect().center()); }

@@ -68,7 +68,8 @@ class RectTransform : public Component {
   Vec2 screenCenter() const;
   Vec2 screenToLocal(Vec2 screen) const;  // into own units (relative to the pivot)
   Vec2 localToScreen(Vec2 local) const;
-  bool containsScreenPoint(Vec2 screen) const { return rect().contains(screenToLocal(screen)); }
+  // False for an element scaled to nothing (a pop-up shrunk away takes no pointers).
+  bool containsScreenPoint(Vec2 screen) const;
   // The axis-aligned screen box holding the corners.
   UiRect screenBounds() const;
 

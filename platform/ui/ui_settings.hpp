@@ -38,10 +38,8 @@ inline constexpr std::string_view kLabelName = "Label";
 inline constexpr std::string_view kFillName = "Fill";
 inline constexpr std::string_view kHandleName = "Handle";
 inline constexpr std::string_view kCheckmarkName = "Checkmark";
-inline constexpr std::string_view kBackgroundName = "Background";
 
 // Log texts.
-inline constexpr std::string_view kLogNoCanvas = "ui: element outside any canvas: ";
 inline constexpr std::string_view kLogScrollContentParent = "ui: scroll view content must be a child of its viewport: ";
 
 }  // namespace platform::ui::settings

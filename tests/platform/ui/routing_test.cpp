@@ -68,6 +68,19 @@ TEST_F(ButtonFixture, ClickBlockerOverTheButtonStopsTheClick) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ButtonFixture, PopupScaledToNothingStopsBlocking) {
+  // Pop-ups hide by scaling their window to 0; the shrunk window must not keep catching taps.
+  Image* window = ui::makeImage(*canvas, "QuitWindow", ui::RectLayout::at({0, 0}, {600, 400}), {1, 1, 1, 1});
+  tap(kCentre);
+  EXPECT_EQ(clicks, 0);
+  window->transform().setLocalScale({0, 0, 0});
+  tap(kCentre);
+  EXPECT_EQ(clicks, 1);
+  window->transform().setLocalScale({1, 1, 0});  // grown back (z 0, as the quit window is)
+  tap(kCentre);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonFixture, CanvasGroupThatDoesNotBlockLetsPointersThrough) {
   SceneObject* popup = &ui::makeElement(*canvas, "Popup", ui::RectLayout::stretch())->object();
   ui::makeImage(*popup, "Back", ui::RectLayout::stretch(), {0, 0, 0, 0.5f});
