@@ -91,6 +91,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   Pair& p = pairs_[id];
   if (p.touching++ > 0) return;
   p.trigger = fa->IsSensor() || fb->IsSensor();
+
   if (!p.trigger) {
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -126,7 +127,7 @@ namespace {
 // Every component of the collider's object, then of its body's object: switched on or not, as long
 // as the object is active. Indices, not iterators: a hook may add components.
 template <class F>
-void forEachReceiver(Collider& self, F&& f) {
+void forEachReceiver(Collider& self, RigidBody* body, F&& f) {
   auto visit = [&f](SceneObject& o) {
     const auto& comps = o.components();
     for (size_t i = 0; i < comps.size(); ++i) {
@@ -136,7 +137,6 @@ void forEachReceiver(Collider& self, F&& f) {
     }
   };
   SceneObject& own = self.object();
-  RigidBody* body = self.attachedBody();
   SceneObject* bodyObject = body ? &body->object() : nullptr;
   visit(own);
   if (bodyObject && bodyObject != &own) visit(*bodyObject);
@@ -147,12 +147,13 @@ void ContactTracker::send(const Pair& p, bool sideA, Kind kind) {
   Collider* self = sideA ? p.a : p.b;
   Collider* other = sideA ? p.b : p.a;
   if (!(sideA ? p.tokenA : p.tokenB)->alive) return;  // a destroyed collider hears nothing
+  RigidBody* body = (sideA ? p.bodyA : p.bodyB).get();
   if (kind == Kind::End ? p.reportedTrigger : p.trigger) {
     switch (kind) {
-      case Kind::Begin: forEachReceiver(*self, [other](Component& c) { c.onTriggerBegin(*other); }); break;
-      case Kind::End: forEachReceiver(*self, [other](Component& c) { c.onTriggerEnd(*other); }); break;
+      case Kind::Begin: forEachReceiver(*self, body, [other](Component& c) { c.onTriggerBegin(*other); }); break;
+      case Kind::End: forEachReceiver(*self, body, [other](Component& c) { c.onTriggerEnd(*other); }); break;
       case Kind::Stay:
-        forEachReceiver(*self, [other](Component& c) {
+        forEachReceiver(*self, body, [other](Component& c) {
           if (!c.hookUnused(Component::kTriggerStayHook)) c.onTriggerStay(*other);
         });
         break;
@@ -162,17 +163,17 @@ void ContactTracker::send(const Pair& p, bool sideA, Kind kind) {
   Contact contact;
   contact.collider = self;
   contact.other = other;
-  contact.body = self->attachedBody();
-  contact.otherBody = (sideA ? p.tokenB : p.tokenA)->alive ? other->attachedBody() : nullptr;
+  contact.body = body;
+  contact.otherBody = (sideA ? p.bodyB : p.bodyA).get();
   contact.point = p.point;
   // The normal points from the other collider towards this one.
   contact.normal = sideA ? -p.normalAB : p.normalAB;
   contact.relativeVelocity = sideA ? p.relVelAB : -p.relVelAB;
   switch (kind) {
-    case Kind::Begin: forEachReceiver(*self, [&contact](Component& c) { c.onContactBegin(contact); }); break;
-    case Kind::End: forEachReceiver(*self, [&contact](Component& c) { c.onContactEnd(contact); }); break;
+    case Kind::Begin: forEachReceiver(*self, body, [&contact](Component& c) { c.onContactBegin(contact); }); break;
+    case Kind::End: forEachReceiver(*self, body, [&contact](Component& c) { c.onContactEnd(contact); }); break;
     case Kind::Stay:
-      forEachReceiver(*self, [&contact](Component& c) {
+      forEachReceiver(*self, body, [&contact](Component& c) {
         if (!c.hookUnused(Component::kContactStayHook)) c.onContactStay(contact);
       });
       break;
@@ -212,6 +213,10 @@ void ContactTracker::deliverChanged(bool onlyDestroyed) {
   for (size_t i = 0; i < count; ++i) {
     Pair& p = pairs_[changed_[i]];
     if (!taken(p) || p.reported || p.touching <= 0 || !p.tokenA->alive || !p.tokenB->alive) continue;
+    // The bodies are remembered for the end: a collider may leave its body before its end goes out.
+    auto bodyRef = [](Collider* c) { return c->attachedBody() ? c->attachedBody()->ref<RigidBody>() : Ref<RigidBody>(); };
+    p.bodyA = bodyRef(p.a);
+    p.bodyB = bodyRef(p.b);
     p.reported = true;
     p.reportedTrigger = p.trigger;
     p.broken = false;

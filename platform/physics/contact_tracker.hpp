@@ -13,6 +13,7 @@
 namespace platform {
 
 class Collider;
+class RigidBody;
 
 class ContactTracker : public b2ContactListener {
  public:
@@ -44,6 +45,7 @@ class ContactTracker : public b2ContactListener {
     Collider* a = nullptr;            // the sides, in the order of their first touch
     Collider* b = nullptr;
     std::shared_ptr<LifeToken> tokenA, tokenB;  // tell whether a side was destroyed
+    Ref<RigidBody> bodyA, bodyB;      // each side's body when the contact began (it may leave first)
     int touching = 0;                 // fixture pairs touching now
     bool live = false;                // the slot is in use
     bool reported = false;            // a begin went out and no end yet

@@ -35,7 +35,7 @@ void PolygonCollider::setPoints(std::vector<Vec2> points) {
 
 void PolygonCollider::buildShapes(ShapeBuilder& out) const {
   if (points_.size() < 3) {
-    log::warning(physics_settings::kLogBadPolygon);
+    if (!points_.empty()) log::warning(physics_settings::kLogBadPolygon);  // none yet: not authored yet
     return;
   }
   scratch_.clear();
