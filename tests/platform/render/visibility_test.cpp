@@ -95,9 +95,9 @@ TEST_F(VisibilityTest, SwitchingTheSpriteOrObjectOffEndsVisibility) {
 }
 
 struct SelfDestroyer : Component {
-  int calls = 0;
+  int* calls = nullptr;  // outside the object, which is freed
   void onBecameInvisible() override {
-    ++calls;
+    ++*calls;
     world().destroy(&object());
   }
 };
@@ -105,12 +105,14 @@ struct SelfDestroyer : Component {
 TEST_F(VisibilityTest, AHookMayDestroyItsObject) {
   SceneObject* o = world.createObject("leaver");
   o->addComponent<Sprite>();
-  auto* d = o->addComponent<SelfDestroyer>();
+  int calls = 0;
+  o->addComponent<SelfDestroyer>()->calls = &calls;
   frame();
   o->transform().setPosition({100, 0});
   frame();
-  EXPECT_EQ(d->calls, 1);
+  EXPECT_EQ(calls, 1);
   frame();  // freed at the end of the last frame; nothing more happens
+  EXPECT_EQ(calls, 1);
   EXPECT_EQ(world.find("leaver"), nullptr);
 }
 
