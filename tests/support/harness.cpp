@@ -11,6 +11,7 @@
 #include "platform/runtime/log.hpp"
 #include "platform/storage/storage.hpp"
 #include "platform/tween/tween_system.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace test_support {
 
@@ -41,10 +42,8 @@ TempDataFolder::~TempDataFolder() {
 Harness::Harness(HarnessOptions options) {
   if (options.freshDataFolder) data_ = std::make_unique<TempDataFolder>();
   world_ = std::make_unique<platform::World>();
-  // Services in frame order: input first, then physics, sound, tweens, drawing.
-  input_ = world_->addSystem(std::make_unique<platform::Input>());
-  input_->setReadsWindowEvents(false);
-  input_->setScreenSize({static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)});
+  // Services as the game adds them: physics, sound (silent), tweens, drawing, then input and the
+  // user interface, which read the renderer's screen.
   physics_ = world_->addSystem(std::make_unique<platform::PhysicsWorld>());
   platform::AudioMixerDef audioDef;
   audioDef.useDevice = false;
@@ -53,6 +52,9 @@ Harness::Harness(HarnessOptions options) {
   std::unique_ptr<platform::RenderBackend> backend;
   if (options.offscreen) backend = platform::OffscreenBackend::create(options.screenWidth, options.screenHeight);
   renderer_ = world_->addSystem(std::make_unique<platform::Renderer>(*world_, std::move(backend)));
+  input_ = world_->addSystem(std::make_unique<platform::Input>(*world_));
+  input_->setReadsWindowEvents(false);
+  ui_ = world_->addSystem(std::make_unique<platform::UiSystem>(*world_));
   if (!options.offscreen) renderer_->setHeadlessScreenSize(options.screenWidth, options.screenHeight);
 }
 

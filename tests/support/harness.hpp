@@ -22,6 +22,7 @@ class Renderer;
 class Input;
 class AudioMixer;
 class TweenSystem;
+class UiSystem;
 }  // namespace platform
 
 namespace test_support {
@@ -59,6 +60,7 @@ class Harness {
   platform::Input& input() { return *input_; }
   platform::AudioMixer& audio() { return *audio_; }
   platform::TweenSystem& tweens() { return *tweens_; }
+  platform::UiSystem& ui() { return *ui_; }
 
   // A template's tree at a world pose (its created and switched-on hooks have run).
   platform::SceneObject* spawn(const platform::Template& t, platform::Vec2 position = {}, float degrees = 0.0f);
@@ -80,6 +82,7 @@ class Harness {
   platform::Input* input_ = nullptr;
   platform::AudioMixer* audio_ = nullptr;
   platform::TweenSystem* tweens_ = nullptr;
+  platform::UiSystem* ui_ = nullptr;
 };
 
 }  // namespace test_support
