@@ -116,4 +116,26 @@ constexpr std::string_view kLogNoGameManager = "AdsShowGame: no GameManager foun
 // Log lines of the kill zones.
 constexpr std::string_view kLogKillZoneHurt = "kill zone: fighter hurt by ";
 
+// ---- Fight rewards panel (AfterGameUpgrade) and in-fight menu (inGameManag).
+constexpr std::string_view kGainPrefix = "+";           // before a gold or experience gain
+constexpr std::string_view kLevelPrefix = "Level ";     // before the level number
+constexpr float kPanelSoundVolume = 0.7f;               // coin, level-up and ready sounds
+constexpr int kFirstPlanOrder = 400;                    // drawing order of the panel's front renderers
+constexpr int kSecondPlanOrder = 399;                   // and of those just behind them
+constexpr std::string_view kInvokeTimeAff = "timeAff";
+constexpr std::string_view kInvokeTimeAffExp = "timeAffExp";
+constexpr std::string_view kInvokeSoundCoin = "soundCoin";
+constexpr std::string_view kInvokeChangeLevel = "changeLevel";
+constexpr std::string_view kInvokeActivateLevelUp = "activateLevelUp";
+constexpr std::string_view kStorePageLink = "market://details?id=com.hingefight.game";  // the rating button's page
+constexpr float kFightTimeScale = 1.0f;
+constexpr float kFightMaxCatchUp = 0.3333333f;   // seconds a slow frame may catch up on
+constexpr float kFightFixedStep = 0.02f;         // seconds per physics step
+constexpr float kIntroOverlap = 0.08f;           // the music starts this long before the intro ends
+constexpr int kReloadCountdownFrames = 50;       // replay and rating: the scene reloads in frame 48
+constexpr std::string_view kLogExpGain = "AfterGameUpgrade: experience gain ";
+constexpr std::string_view kLogHome = "inGameManag: back to the menu";
+constexpr std::string_view kLogContinue = "inGameManag: continue";
+constexpr std::string_view kLogNoAppServices = "inGameManag: no application services, the store page stays closed";
+
 }  // namespace core::settings

@@ -1,0 +1,12 @@
+#pragma once
+// The fight interface's sounds, generated from volume and pitch curves (there are no sound files).
+#include "platform/audio/audio_clip.hpp"
+
+namespace scenes::fight_hud {
+
+platform::AudioClipRef makeCoinClip();     // a bright two-note chime, with the gold total
+platform::AudioClipRef makeLevelUpClip();  // a rising four-note arpeggio, with the level-up banner
+platform::AudioClipRef makeKoClip();       // a falling growl, at each knock-out
+platform::AudioClipRef makeReadyClip();    // a short beep, at the countdown's "ready"
+
+}  // namespace scenes::fight_hud
