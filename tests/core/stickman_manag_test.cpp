@@ -5,7 +5,6 @@
 #include "core/barre.hpp"
 #include "core/camera_dual_joystick.hpp"
 #include "core/stickman_manag.hpp"
-#include "platform/app/app_services.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
@@ -20,9 +19,6 @@ class FightEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::World& w = arena.harness.world();
-    platform::app::AppServicesDef def;
-    def.reachability.fixedAnswer = true;
-    w.addSystem(std::make_unique<platform::app::AppServices>(w, def));
     arena.gameManager->HealthBar = true;
     arena.gameManager->Mode = 2;
     arena.gameManager->TypePl = {0, 1, -1, -1};

@@ -3,15 +3,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "platform/audio/audio_mixer.hpp"
-#include "platform/input/input.hpp"
-#include "platform/physics/physics_world.hpp"
+#include "platform/app/engine.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/storage/storage.hpp"
-#include "platform/tween/tween_system.hpp"
-#include "platform/ui/ui_system.hpp"
 
 namespace test_support {
 
@@ -42,20 +38,14 @@ TempDataFolder::~TempDataFolder() {
 Harness::Harness(HarnessOptions options) {
   if (options.freshDataFolder) data_ = std::make_unique<TempDataFolder>();
   world_ = std::make_unique<platform::World>();
-  // Services as the game adds them: physics, sound (silent), tweens, drawing, then input and the
-  // user interface, which read the renderer's screen.
-  physics_ = world_->addSystem(std::make_unique<platform::PhysicsWorld>());
-  platform::AudioMixerDef audioDef;
-  audioDef.useDevice = false;
-  audio_ = world_->addSystem(std::make_unique<platform::AudioMixer>(audioDef));
-  tweens_ = world_->addSystem(std::make_unique<platform::TweenSystem>(*world_));
-  std::unique_ptr<platform::RenderBackend> backend;
-  if (options.offscreen) backend = platform::OffscreenBackend::create(options.screenWidth, options.screenHeight);
-  renderer_ = world_->addSystem(std::make_unique<platform::Renderer>(*world_, std::move(backend)));
-  input_ = world_->addSystem(std::make_unique<platform::Input>(*world_));
-  input_->setReadsWindowEvents(false);
-  ui_ = world_->addSystem(std::make_unique<platform::UiSystem>(*world_));
-  if (!options.offscreen) renderer_->setHeadlessScreenSize(options.screenWidth, options.screenHeight);
+  platform::EngineDef def;
+  if (options.offscreen) def.backend = platform::OffscreenBackend::create(options.screenWidth, options.screenHeight);
+  def.headlessWidth = options.screenWidth;
+  def.headlessHeight = options.screenHeight;
+  def.soundDevice = false;
+  def.windowEvents = false;
+  def.app.reachability.fixedAnswer = options.online;  // tests never reach out to the network
+  engine_ = platform::addEngineServices(*world_, std::move(def));
 }
 
 Harness::~Harness() {
@@ -83,6 +73,6 @@ void Harness::steps(int count) {
 
 void Harness::frames(int count, float seconds) { world_->runFrames(count, seconds); }
 
-bool Harness::savePng(const std::string& path) { return renderer_->savePng(path); }
+bool Harness::savePng(const std::string& path) { return engine_.renderer->savePng(path); }
 
 }  // namespace test_support

@@ -13,17 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/engine.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/world.hpp"
 
-namespace platform {
-class PhysicsWorld;
-class Renderer;
-class Input;
-class AudioMixer;
-class TweenSystem;
-class UiSystem;
-}  // namespace platform
 
 namespace test_support {
 
@@ -32,6 +25,7 @@ struct HarnessOptions {
   int screenWidth = 1280;  // pixels
   int screenHeight = 720;
   bool freshDataFolder = true;  // point XDG_DATA_HOME at a new temporary folder
+  bool online = true;           // what the reachability check answers
 };
 
 // A temporary data folder for the lifetime of the object; the default stores are reopened there.
@@ -55,12 +49,13 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   platform::World& world() { return *world_; }
-  platform::PhysicsWorld& physics() { return *physics_; }
-  platform::Renderer& renderer() { return *renderer_; }
-  platform::Input& input() { return *input_; }
-  platform::AudioMixer& audio() { return *audio_; }
-  platform::TweenSystem& tweens() { return *tweens_; }
-  platform::UiSystem& ui() { return *ui_; }
+  const platform::Engine& engine() const { return engine_; }
+  platform::PhysicsWorld& physics() { return *engine_.physics; }
+  platform::Renderer& renderer() { return *engine_.renderer; }
+  platform::Input& input() { return *engine_.input; }
+  platform::AudioMixer& audio() { return *engine_.audio; }
+  platform::TweenSystem& tweens() { return *engine_.tweens; }
+  platform::UiSystem& ui() { return *engine_.ui; }
 
   // A template's tree at a world pose (its created and switched-on hooks have run).
   platform::SceneObject* spawn(const platform::Template& t, platform::Vec2 position = {}, float degrees = 0.0f);
@@ -77,12 +72,7 @@ class Harness {
  private:
   std::unique_ptr<TempDataFolder> data_;
   std::unique_ptr<platform::World> world_;
-  platform::PhysicsWorld* physics_ = nullptr;
-  platform::Renderer* renderer_ = nullptr;
-  platform::Input* input_ = nullptr;
-  platform::AudioMixer* audio_ = nullptr;
-  platform::TweenSystem* tweens_ = nullptr;
-  platform::UiSystem* ui_ = nullptr;
+  platform::Engine engine_;
 };
 
 }  // namespace test_support
