@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/char_hp.hpp"
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/layers.hpp"
@@ -18,10 +19,7 @@
 namespace core {
 
 void endgame::onStart() {
-  if (!source) {
-    if (platform::SceneObject* o = world().find(settings::kSoundObject))
-      source = o->getComponent<platform::AudioSource>();
-  }
+  if (!source) source = findSharedSoundSource(world());
   gManag = world().findObjectOfType<GameManager>();
 }
 

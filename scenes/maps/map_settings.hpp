@@ -37,4 +37,7 @@ constexpr int kOrderSurface = 1;
 constexpr int kOrderFrontDecor = 2;
 constexpr int kOrderLava = 3;
 
+// Log texts.
+constexpr std::string_view kLogBuilderWithoutRow = "maps: a map builder has no row in the map table: ";
+
 }  // namespace scenes::maps::settings

@@ -1,0 +1,189 @@
+// Maps 0 to 13: plains, cliffs, hills, a valley, tiers, pillars, a bridge, forest steps, a walled
+// arena, a ramp park, a tower, lava sides, mushrooms and a bowl. The main ground's top is at
+// -7 m unless a map says otherwise; spawn heights in map_info.cpp follow these shapes.
+#include "platform/runtime/scene_object.hpp"
+#include "scenes/maps/map_builders.hpp"
+#include "scenes/maps/map_kit.hpp"
+#include "scenes/maps/map_settings.hpp"
+
+namespace scenes::maps {
+namespace {
+
+using namespace kit;
+using platform::SpriteShape;
+using settings::kOrderBackDecor;
+using settings::kOrderFrontDecor;
+constexpr auto kPlatform = settings::kPlatformObject;
+constexpr auto kWall = settings::kWallObject;
+
+constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
+
+// 0: a flat plain with raised ends and one platform in the middle, under a dusky brown sky.
+void map1(SceneObject& root) {
+  Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
+  ground(root, -21.0f, 21.0f, -7.0f, earth);
+  slab(root, kPlatform, -21.0f, -14.0f, -5.5f, 1.5f, earth);
+  slab(root, kPlatform, 14.0f, 21.0f, -5.5f, 1.5f, earth);
+  slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
+  decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
+}
+
+// 1: two cliffs with a pit between them and a small stepping platform over it.
+void map2(SceneObject& root) {
+  Look grass{c(0.42f, 0.36f, 0.3f), c(0.3f, 0.65f, 0.3f)};
+  ground(root, -21.0f, -2.0f, -7.0f, grass);
+  ground(root, 2.0f, 21.0f, -7.0f, grass);
+  slab(root, kPlatform, -1.5f, 1.5f, -2.0f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  slab(root, kPlatform, -16.0f, -11.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  slab(root, kPlatform, 11.0f, 16.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+}
+
+// 2: a grassy hill in the middle of a meadow, two side platforms.
+void map3(SceneObject& root) {
+  Color soil = c(0.33f, 0.5f, 0.25f);
+  ground(root, -21.0f, 21.0f, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)});
+  polygon(root, settings::kSlopeObject, {{-8.5f, -8.0f}, {8.5f, -8.0f}, {5.0f, -6.0f}, {-5.0f, -6.0f}}, soil);
+  slab(root, kPlatform, -17.0f, -11.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
+  slab(root, kPlatform, 11.0f, 17.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
+  decor(root, SpriteShape::Circle, {0.0f, -5.0f}, {1.6f, 1.6f}, c(0.95f, 0.85f, 0.3f), kOrderFrontDecor);
+}
+
+// 3: a valley: straight slopes down to a flat floor, a platform over each slope.
+void map4(SceneObject& root) {
+  Color rock = c(0.3f, 0.42f, 0.3f);
+  ramp(root, -21.0f, -2.0f, -10.5f, -8.0f, rock);
+  ramp(root, 10.5f, -8.0f, 21.0f, -2.0f, rock);
+  ground(root, -10.5f, 10.5f, -8.0f, {c(0.28f, 0.38f, 0.28f), c(0.45f, 0.65f, 0.35f)});
+  slab(root, kPlatform, -17.0f, -12.0f, 4.0f, 0.6f, {c(0.4f, 0.4f, 0.4f), c(0.45f, 0.65f, 0.35f)});
+  slab(root, kPlatform, 12.0f, 17.0f, 4.0f, 0.6f, {c(0.4f, 0.4f, 0.4f), c(0.45f, 0.65f, 0.35f)});
+}
+
+// 4: tiers: two platforms at head height and one above them.
+void map5(SceneObject& root) {
+  Look stone{c(0.45f, 0.45f, 0.5f), c(0.35f, 0.65f, 0.35f)};
+  Look plank{c(0.55f, 0.4f, 0.25f), c(0.7f, 0.55f, 0.35f)};
+  ground(root, -21.0f, 21.0f, -7.0f, stone);
+  slab(root, kPlatform, -14.0f, -6.0f, -1.0f, 0.6f, plank);
+  slab(root, kPlatform, 6.0f, 14.0f, -1.0f, 0.6f, plank);
+  slab(root, kPlatform, -4.0f, 4.0f, 5.0f, 0.6f, plank);
+}
+
+// 5: pillars of grey stone standing on a violet-lit floor.
+void map16(SceneObject& root) {
+  Look marble{c(0.55f, 0.55f, 0.62f), c(0.75f, 0.75f, 0.82f)};
+  ground(root, -21.0f, 21.0f, -7.0f, marble);
+  for (float x : {-15.0f, 0.0f, 15.0f}) {
+    box(root, kWall, {x, -4.5f}, {2.0f, 5.0f}, {c(0.5f, 0.5f, 0.6f), c(0.7f, 0.7f, 0.8f)});
+    slab(root, kPlatform, x - 2.0f, x + 2.0f, -1.4f, 0.6f, marble);
+  }
+  slab(root, kPlatform, -9.0f, -5.0f, 4.0f, 0.5f, marble);
+  slab(root, kPlatform, 5.0f, 9.0f, 4.0f, 0.5f, marble);
+}
+
+// 6: a long plank bridge between two high cliffs, over a deep gorge.
+void map7(SceneObject& root) {
+  Look cliff{c(0.45f, 0.38f, 0.32f), c(0.35f, 0.6f, 0.3f)};
+  ground(root, -21.0f, -12.0f, -3.0f, cliff);
+  ground(root, 12.0f, 21.0f, -3.0f, cliff);
+  slab(root, settings::kGroundObject, -12.0f, 12.0f, -5.0f, 0.6f, {c(0.55f, 0.38f, 0.2f), c(0.68f, 0.5f, 0.3f)});
+  for (float x : {-12.0f, -6.0f, 0.0f, 6.0f, 12.0f})
+    decor(root, SpriteShape::Rectangle, {x, -4.4f}, {0.25f, 1.2f}, c(0.4f, 0.27f, 0.15f), kOrderFrontDecor);
+  decor(root, SpriteShape::Rectangle, {0.0f, -3.8f}, {24.0f, 0.08f}, c(0.4f, 0.27f, 0.15f), kOrderFrontDecor);
+}
+
+// 7: forest steps: terraces down to a clearing, trees behind.
+void map8(SceneObject& root) {
+  Look moss{c(0.3f, 0.25f, 0.18f), c(0.25f, 0.55f, 0.2f)};
+  ground(root, -10.0f, 10.0f, -7.0f, moss);
+  ground(root, -14.0f, -10.0f, -5.0f, moss);
+  ground(root, 10.0f, 14.0f, -5.0f, moss);
+  ground(root, -21.0f, -14.0f, -3.0f, moss);
+  ground(root, 14.0f, 21.0f, -3.0f, moss);
+  for (float x : {-17.0f, -6.0f, 5.0f, 16.0f}) {
+    float base = (x < -14.0f || x > 14.0f) ? -3.0f : -7.0f;
+    decor(root, SpriteShape::Rectangle, {x, base + 3.0f}, {0.8f, 6.0f}, c(0.3f, 0.2f, 0.12f), kOrderBackDecor);
+    decor(root, SpriteShape::Circle, {x, base + 7.0f}, {5.0f, 4.5f}, c(0.1f, 0.45f, 0.15f), kOrderBackDecor);
+  }
+}
+
+// 8: a walled arena with ledges high on the walls.
+void map9(SceneObject& root) {
+  Look tiles{c(0.35f, 0.3f, 0.55f), c(0.6f, 0.5f, 0.8f)};
+  ground(root, -21.0f, 21.0f, -7.0f, tiles);
+  box(root, kWall, {-19.75f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
+  box(root, kWall, {19.75f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
+  slab(root, kPlatform, -19.0f, -13.0f, 0.0f, 0.6f, tiles);
+  slab(root, kPlatform, 13.0f, 19.0f, 0.0f, 0.6f, tiles);
+  slab(root, kPlatform, -3.0f, 3.0f, 3.0f, 0.6f, tiles);
+}
+
+// 9: a ramp park: two kickers rising outwards, a rail above the middle.
+void map10(SceneObject& root) {
+  Color concrete = c(0.62f, 0.62f, 0.66f);
+  ground(root, -21.0f, 21.0f, -7.0f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
+  polygon(root, settings::kSlopeObject, {{-16.0f, -7.0f}, {-10.5f, -7.0f}, {-16.0f, -4.0f}}, concrete);
+  polygon(root, settings::kSlopeObject, {{10.5f, -7.0f}, {16.0f, -7.0f}, {16.0f, -4.0f}}, concrete);
+  slab(root, kPlatform, -5.0f, 5.0f, 1.0f, 0.3f, {c(0.85f, 0.3f, 0.2f)});
+  slab(root, kPlatform, -21.0f, -16.0f, -3.0f, 0.6f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
+  slab(root, kPlatform, 16.0f, 21.0f, -3.0f, 0.6f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
+}
+
+// 10: a tower in the middle of the field, with balconies on both sides.
+void map11(SceneObject& root) {
+  Look field{c(0.3f, 0.35f, 0.28f), c(0.35f, 0.55f, 0.3f)};
+  Look brick{c(0.5f, 0.42f, 0.38f), c(0.62f, 0.55f, 0.5f)};
+  ground(root, -21.0f, 21.0f, -7.0f, field);
+  box(root, kWall, {0.0f, -3.0f}, {3.0f, 8.0f}, brick);
+  slab(root, kPlatform, -3.5f, 3.5f, 1.6f, 0.6f, brick);
+  slab(root, kPlatform, -15.0f, -9.0f, 3.0f, 0.6f, brick);
+  slab(root, kPlatform, 9.0f, 15.0f, 3.0f, 0.6f, brick);
+  decorPolygon(root, {{-3.5f, 1.6f}, {3.5f, 1.6f}, {0.0f, 4.5f}}, c(0.55f, 0.25f, 0.2f), kOrderBackDecor);
+}
+
+// 11: a plateau between two lava pools, with a stone perch over each pool.
+void map12(SceneObject& root) {
+  Look basalt{c(0.25f, 0.15f, 0.22f), c(0.45f, 0.25f, 0.35f)};
+  ground(root, -12.0f, 12.0f, -7.0f, basalt);
+  ground(root, -21.0f, -12.0f, -10.0f, basalt);
+  ground(root, 12.0f, 21.0f, -10.0f, basalt);
+  lava(root, {-16.25f, -9.4f}, {8.5f, 1.2f});
+  lava(root, {16.25f, -9.4f}, {8.5f, 1.2f});
+  slab(root, kPlatform, -18.0f, -14.0f, -3.0f, 0.7f, basalt);
+  slab(root, kPlatform, 14.0f, 18.0f, -3.0f, 0.7f, basalt);
+}
+
+// 12: giant mushrooms: caps to stand on, over a mossy floor.
+void map13(SceneObject& root) {
+  Look moss{c(0.25f, 0.4f, 0.2f), c(0.45f, 0.7f, 0.3f)};
+  Look cap{c(0.75f, 0.2f, 0.45f), c(0.95f, 0.6f, 0.75f)};
+  ground(root, -21.0f, 21.0f, -7.0f, moss);
+  struct Shroom { float x, top, half; };
+  for (Shroom s : {Shroom{-14.0f, -1.0f, 3.0f}, Shroom{0.0f, 3.0f, 3.5f}, Shroom{14.0f, -1.0f, 3.0f}}) {
+    box(root, kWall, {s.x, (s.top - 0.8f - 7.0f) * 0.5f}, {1.0f, s.top - 0.8f + 7.0f}, {c(0.9f, 0.85f, 0.7f)});
+    slab(root, kPlatform, s.x - s.half, s.x + s.half, s.top, 0.8f, cap);
+  }
+}
+
+// 13: a bowl: curved sides down to a round floor.
+void map17(SceneObject& root) {
+  Color rim = c(0.35f, 0.45f, 0.25f);
+  ground(root, -8.0f, 8.0f, -9.0f, {c(0.3f, 0.4f, 0.22f), c(0.55f, 0.75f, 0.35f)});
+  ramp(root, -13.0f, -8.0f, -8.0f, -9.0f, rim);
+  ramp(root, -17.0f, -6.0f, -13.0f, -8.0f, rim);
+  ramp(root, -21.0f, -1.0f, -17.0f, -6.0f, rim);
+  ramp(root, 8.0f, -9.0f, 13.0f, -8.0f, rim);
+  ramp(root, 13.0f, -8.0f, 17.0f, -6.0f, rim);
+  ramp(root, 17.0f, -6.0f, 21.0f, -1.0f, rim);
+  slab(root, kPlatform, -3.0f, 3.0f, 0.0f, 0.5f, {c(0.6f, 0.2f, 0.3f), c(0.85f, 0.4f, 0.45f)});
+}
+
+const MapBuilder kBuilders[] = {
+    {0, map1},   {1, map2},   {2, map3},   {3, map4},   {4, map5},   {5, map16},  {6, map7},
+    {7, map8},   {8, map9},   {9, map10},  {10, map11}, {11, map12}, {12, map13}, {13, map17},
+};
+
+}  // namespace
+
+std::span<const MapBuilder> mapBuilders0To13() { return kBuilders; }
+
+}  // namespace scenes::maps
