@@ -2,6 +2,7 @@
 // runs the frame loop until the window closes.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 #include "app/game_scenes.hpp"
 #include "app/program_options.hpp"
 #include "app/program_settings.hpp"
+#include "platform/app/durability_hooks.hpp"
+#include "platform/app/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/window_backend.hpp"
@@ -21,27 +25,23 @@ namespace {
 
 using namespace platform;
 
-// Until the input service is added to the world it is nobody's job to empty SDL's queue; the
-// window's close request is seen by an event watch either way.
-void drainEventsWithoutInput() {
-  SDL_PumpEvents();
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
-
 // Real frame times; without vsync the loop sleeps to about 60 frames a second.
-void runWindowLoop(World& world, Renderer& renderer, int frames) {
+// The input service empties SDL's queue at the start of each frame; the loop ends when the window
+// is closed or the game quits.
+void runWindowLoop(World& world, const Engine& engine, int frames) {
+  Renderer& renderer = *engine.renderer;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  for (int frame = 0; !renderer.closeRequested() && (frames == 0 || frame < frames); ++frame) {
-    drainEventsWithoutInput();
+  for (int frame = 0; frames == 0 || frame < frames; ++frame) {
+    if (renderer.closeRequested() || engine.input->quitRequested() || engine.app->quitRequested()) break;
     Uint64 now = SDL_GetPerformanceCounter();
     float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
     world.runFrame(seconds);
     if (!renderer.backend()->vsync()) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < app::settings::kTargetFrameSeconds)
-        SDL_Delay(static_cast<Uint32>((app::settings::kTargetFrameSeconds - spent) * 1000.0));
+      const double target = 1.0 / std::max(1, engine.app->targetFrameRate());
+      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
   }
 }
@@ -49,9 +49,9 @@ void runWindowLoop(World& world, Renderer& renderer, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto options = app::parseProgramOptions(argc, argv);
+  auto options = ::app::parseProgramOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "%s\n", std::string(app::settings::kUsage).c_str());
+    std::fprintf(stderr, "%s\n", std::string(::app::settings::kUsage).c_str());
     return 2;
   }
   const bool headless = !options->screenshotPath.empty();
@@ -64,25 +64,31 @@ int main(int argc, char** argv) {
     else
       backend = WindowBackend::create();
     if (!backend) {
-      log::error(app::settings::kLogNoBackend);
+      log::error(::app::settings::kLogNoBackend);
       return 1;
     }
-    Renderer* renderer = world.addSystem(std::make_unique<Renderer>(world, std::move(backend)));
+    EngineDef def;
+    def.backend = std::move(backend);
+    def.soundDevice = !headless;
+    def.windowEvents = !headless;
+    Engine engine = addEngineServices(world, std::move(def));
+    Renderer* renderer = engine.renderer;
 
-    const int gameScenes = app::registerGameScenes(world);
+    const int gameScenes = ::app::registerGameScenes(world);
     scenes::demo::registerDemoScene(world);
-    world.loadScene(gameScenes > 0 ? app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber);
+    world.loadScene(gameScenes > 0 ? ::app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber);
     world.applyPendingLoad();
 
     if (headless) {
-      world.runFrames(options->frames, app::settings::kFixedFrameSeconds);
+      world.runFrames(options->frames, ::app::settings::kFixedFrameSeconds);
       if (renderer->savePng(options->screenshotPath))
-        log::info(std::string(app::settings::kLogScreenshotSaved) + options->screenshotPath);
+        log::info(std::string(::app::settings::kLogScreenshotSaved) + options->screenshotPath);
       else
         status = 1;
     } else {
-      runWindowLoop(world, *renderer, options->frames);
+      runWindowLoop(world, engine, options->frames);
     }
+    platform::app::runPauseOrQuitCallbacks();  // whatever the way out, stored data reaches the disk
   }
   SDL_Quit();
   return status;

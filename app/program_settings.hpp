@@ -9,7 +9,6 @@ inline constexpr std::string_view kFramesOption = "--frames";          // N: sto
 inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N]";
 inline constexpr int kDefaultScreenshotFrames = 60;
 inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // headless frame length
-inline constexpr float kTargetFrameSeconds = 1.0f / 60.0f; // pacing when the display has no vsync
 inline constexpr int kFirstGameScene = 0;                   // the menu
 
 inline constexpr std::string_view kLogNoBackend = "hingefight: no display to draw on";
