@@ -14,7 +14,9 @@ namespace {
 constexpr float kAdaptDelay = 0.02f;  // seconds after creation
 }
 
-void AdaptCollision::onCreated() { invoke(settings::kInvokeAdaptLayer, kAdaptDelay, &AdaptCollision::AdaptLayer); }
+void AdaptCollision::onCreated() {
+  invoke(settings::kInvokeAdaptLayer, kAdaptDelay, &AdaptCollision::AdaptLayer);
+}
 
 void AdaptCollision::AdaptLayer() {
   auto* store = world().findObjectOfType<GameManager>();

@@ -20,11 +20,8 @@ namespace core {
 
 namespace {
 
-constexpr float kHitVolume = 0.7f;     // body-part hits; clashes play at full volume
-constexpr float kSmallMemberFactor = 0.66f;
-constexpr float kMemberFactor = 0.5f;
-constexpr float kHeadFactor = 0.83f;
-constexpr int kDamageLock = 5;         // steps
+constexpr float kHitVolume = 0.7f;  // body-part hits; clashes play at full volume
+constexpr int kDamageLock = 5;  // steps
 constexpr float kKnockBackLock = 10.0f;
 
 }  // namespace
@@ -37,7 +34,8 @@ uint32_t CollisionWeapon::MaskEffect(uint32_t mask, int layer0, int layer1, int 
 
 void CollisionWeapon::ChangeExplosMask(PlayerDirection* owner) {
   if (hineriteExplPlayer) {
-    collision = owner && owner->ImpactDedic ? owner->ImpactDedic->ref() : platform::Ref<platform::SceneObject>();
+    collision =
+        owner && owner->ImpactDedic ? owner->ImpactDedic->ref() : platform::Ref<platform::SceneObject>();
   } else if (ColPartPrefab) {
     collision = world().instantiate(*ColPartPrefab)->ref();
   } else {
@@ -48,7 +46,8 @@ void CollisionWeapon::ChangeExplosMask(PlayerDirection* owner) {
   auto* particles = collision->getComponent<platform::ParticleSystem>();
   ls = particles ? particles->ref<platform::ParticleSystem>() : platform::Ref<platform::ParticleSystem>();
   platform::Transform& burst = collision->transform();
-  auto* effector = burst.childCount() > 0 ? burst.child(0)->object().getComponent<platform::PointEffector>() : nullptr;
+  auto* effector =
+      burst.childCount() > 0 ? burst.child(0)->object().getComponent<platform::PointEffector>() : nullptr;
   impact = effector ? effector->ref<platform::PointEffector>() : platform::Ref<platform::PointEffector>();
   if (!impact) return;
 
@@ -89,7 +88,8 @@ void CollisionWeapon::onCreated() {
   if (auto* camera = world().find(settings::kCameraObject))
     if (auto* s = camera->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
   // Colliders on a child without a body of their own belong to the nearest parent body.
-  if (auto* body = object().getComponentInParent<platform::RigidBody>(true)) Membre = body->ref<platform::RigidBody>();
+  if (auto* body = object().getComponentInParent<platform::RigidBody>(true))
+    Membre = body->ref<platform::RigidBody>();
   if (auto* store = world().find(settings::kGameManagerObject))
     if (auto* gm = store->getComponent<GameManager>()) settingsStore = gm->ref<GameManager>();
 }
@@ -136,7 +136,8 @@ void CollisionWeapon::onContactBegin(const platform::Contact& contact) {
     if (k > 15.0f && !burstShowing()) showBurst(k, p);
     const platform::Vec3 away{p.x - here.x, p.y - here.y, -here.z};
     const float length = away.length();
-    const platform::Vec2 u = length < 0.00001f ? platform::Vec2{} : platform::Vec2{away.x / length, away.y / length};
+    const platform::Vec2 u =
+        length < 0.00001f ? platform::Vec2{} : platform::Vec2{away.x / length, away.y / length};
     if (struck) struck->addForce(u * (k * chocpowerWeapon));
     if (Arme_Data) playClip(Arme_Data->soundClash, 1.0f);
   }
