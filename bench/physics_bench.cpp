@@ -3,6 +3,8 @@
 // stand on the ground, two pairs whose hands touch; each side is stepped 10,000 times.
 // Prints the per-step times and "physics step ratio (runtime/bare): X"; the target is at most 1.5.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.hpp"
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -143,28 +145,6 @@ void BM_PhysicsStepBare(benchmark::State& state) { stepScene<BareScene>(state); 
 BENCHMARK(BM_PhysicsStepRuntime)->Name(kRuntimeName)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepBare)->Name(kBareName)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps the fastest repetition of each side for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      std::string name = r.run_name.function_name;
-      double perStep = r.GetAdjustedRealTime();
-      auto it = best_.find(name);
-      if (it == best_.end() || perStep < it->second) best_[name] = perStep;
-    }
-  }
-  double best(const std::string& name) const {
-    auto it = best_.find(name);
-    return it == best_.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> best_;
-};
-
 // What each side looks like after the run, to show both simulate the same scene.
 void describeEnd(const char* side, b2World& world, int steps, auto&& step) {
   for (int i = 0; i < steps; ++i) step();
@@ -178,7 +158,7 @@ void describeEnd(const char* side, b2World& world, int steps, auto&& step) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double runtime = reporter.best(kRuntimeName), bare = reporter.best(kBareName);
   if (runtime > 0.0 && bare > 0.0) {
