@@ -34,13 +34,14 @@ void makeSolid(SceneObject& o, int layer, std::string_view tag) {
   o.addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
 }
 
-void addStrip(SceneObject& block, Vec2 size, Color color) {
+// The strip is drawn just above its block.
+void addStrip(SceneObject& block, Vec2 size, Color color, int blockOrder = settings::kOrderGround) {
   if (color.a <= 0.0f) return;
   float h = std::min(settings::kSurfaceStripHeight, size.y * 0.5f);
   SceneObject* strip = block.world().createObject(std::string(settings::kSurfaceStripObject), &block);
   strip->transform().setLocalPosition({0.0f, size.y * 0.5f - h * 0.5f, 0.0f});
   auto* s = strip->addComponent<platform::Sprite>(SpriteShape::Rectangle, Vec2{size.x, h}, color);
-  s->sortingOrder = settings::kOrderSurface;
+  s->sortingOrder = blockOrder + (settings::kOrderSurface - settings::kOrderGround);
 }
 
 // A kill zone: the endgame component with an upward push; it plays no sound until the fight scene
@@ -111,7 +112,7 @@ SceneObject* lava(SceneObject& root, Vec2 centre, Vec2 size) {
   o->addComponent<platform::BoxCollider>()->setSize(size);
   auto* s = o->addComponent<platform::Sprite>(SpriteShape::Rectangle, size, kLavaColor);
   s->sortingOrder = settings::kOrderLava;
-  addStrip(*o, size, kLavaCrust);
+  addStrip(*o, size, kLavaCrust, settings::kOrderLava);
   addKillZone(*o, {0.0f, settings::kLavaPushUp});
   return o;
 }
@@ -122,7 +123,7 @@ SceneObject* toxicPool(SceneObject& root, Vec2 centre, Vec2 size, Color fill) {
   o->addComponent<platform::BoxCollider>()->setSize(size);
   auto* s = o->addComponent<platform::Sprite>(SpriteShape::Rectangle, size, fill);
   s->sortingOrder = settings::kOrderLava;
-  addStrip(*o, size, shade(fill, 1.4f));
+  addStrip(*o, size, shade(fill, 1.4f), settings::kOrderLava);
   addKillZone(*o, {0.0f, settings::kLavaPushUp});
   return o;
 }

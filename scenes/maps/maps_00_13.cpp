@@ -146,8 +146,8 @@ void map12(SceneObject& root) {
   ground(root, -12.0f, 12.0f, -7.0f, basalt);
   ground(root, -21.0f, -12.0f, -10.0f, basalt);
   ground(root, 12.0f, 21.0f, -10.0f, basalt);
-  lava(root, {-16.25f, -9.4f}, {8.5f, 1.2f});
-  lava(root, {16.25f, -9.4f}, {8.5f, 1.2f});
+  lava(root, {-16.5f, -9.4f}, {9.0f, 1.2f});
+  lava(root, {16.5f, -9.4f}, {9.0f, 1.2f});
   slab(root, kPlatform, -18.0f, -14.0f, -3.0f, 0.7f, basalt);
   slab(root, kPlatform, 14.0f, 18.0f, -3.0f, 0.7f, basalt);
 }

@@ -36,7 +36,7 @@ void closedBox(SceneObject& root, float ceilingBottom, const Look& look) {
 
 // 28: a closed hall with platforms climbing towards the roof.
 void map28(SceneObject& root) {
-  Look hall{c(0.35f, 0.45f, 0.7f), c(0.55f, 0.65f, 0.9f)};
+  Look hall{c(0.2f, 0.25f, 0.45f), c(0.85f, 0.85f, 0.95f)};
   ground(root, -20.0f, 20.0f, -8.0f, hall);
   closedBox(root, 13.0f, {c(0.25f, 0.32f, 0.55f)});
   slab(root, kPlatform, -17.0f, -10.0f, -2.0f, 0.6f, hall);
