@@ -16,12 +16,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration) continue;
       std::string name = r.run_name.function_name;
-      double perIteration = r.GetAdjustedRealTime();
+      // Processor time, not wall time: a busy machine (a build beside the run) skews wall time.
+      double perIteration = r.GetAdjustedCPUTime();
       auto it = best_.find(name);
       if (it == best_.end() || perIteration < it->second) best_[name] = perIteration;
     }
   }
-  // The fastest repetition's time per iteration, in the benchmark's unit; 0 when it did not run.
+  // The fastest repetition's processor time per iteration, in the benchmark's unit; 0 when it did not run.
   double best(const std::string& name) const {
     auto it = best_.find(name);
     return it == best_.end() ? 0.0 : it->second;

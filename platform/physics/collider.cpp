@@ -181,6 +181,9 @@ void Collider::attach() {
   attached_ = true;
   if (carried_) physics_->addCarrier(this);
   rebuildFixtures();
+  // Box2D skips pairs of sleeping bodies: wake the host so that what already overlaps a collider
+  // switched back on gives fresh contacts in the next step.
+  if (host_->GetType() != b2_staticBody) host_->SetAwake(true);
   if (body_) body_->colliderAttached(*this);
 }
 
