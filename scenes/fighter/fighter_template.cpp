@@ -13,12 +13,14 @@
 
 #include "core/barre.hpp"
 #include "core/char_hp.hpp"
+#include "core/collision_weapon.hpp"
 #include "core/equilibre.hpp"
 #include "core/game_settings.hpp"
 #include "core/jambe.hpp"
 #include "core/layers.hpp"
 #include "core/pied.hpp"
 #include "core/player_direction.hpp"
+#include "core/traverse_col.hpp"
 #include "platform/physics/capsule_collider.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/hinge_joint.hpp"
@@ -200,10 +202,22 @@ void buildFighter(platform::SceneObject& root) {
   jambe1->jambe2 = leg2.object;
   jambe2->jambe2 = leg1.object;
 
-  // The weapon-layer object and the own hit component's place (the hit component is added by the
-  // weapon framework where it exists).
+  // Every body part frees itself from tangles with other fighters and is knocked off balance by
+  // weapon strikes.
+  for (Part part : {head, torso, pelvis, arm1, arm2, hand1, hand2, leg1, leg2, foot1, foot2}) {
+    auto* traverse = part.object->addComponent<core::TraverseCol>();
+    traverse->equil1 = balanceTorso->ref<core::Equilibre>();
+    traverse->equil2 = balancePelvis->ref<core::Equilibre>();
+  }
+
+  // The weapon-layer object, and the fighter's own hit component, kept switched off: it only sets
+  // up the fighter's hit burst for its team.
   platform::SceneObject* bout = world.createObject("Bout", &root);
   bout->setLayer(core::layers::kWeapon[0]);
+  platform::SceneObject* ownHit = world.createObject("ColWeap", &root);
+  ownHit->setLayer(core::layers::kWeapon[0]);
+  auto* ownHitComponent = ownHit->addComponent<core::CollisionWeapon>();
+  ownHit->setActive(false);
 
   // The health bar above the head: a background and the bar that shrinks towards its right end.
   platform::SceneObject* barFrame = world.createObject("BarreVie", &root);
@@ -250,6 +264,7 @@ void buildFighter(platform::SceneObject& root) {
   health->allRb = {head.body, torso.body, pelvis.body, arm1.body, arm2.body, hand1.body,
                    hand2.body, leg1.body, leg2.body, foot1.body, foot2.body};
   health->bout = bout;
+  health->colWeap = ownHitComponent;
   health->barreHp = bar;
   health->playerData = hub;
   health->corps = torso.body;
