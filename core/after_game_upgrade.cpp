@@ -1,5 +1,7 @@
 #include "core/after_game_upgrade.hpp"
 
+#include "core/stickman_manag.hpp"
+
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -20,13 +22,7 @@ constexpr float kCoinSoundDelay = 1.1f;
 constexpr float kExpGainDelay = 1.7f;
 constexpr float kChangeLevelDelay = 1.0f;
 constexpr float kLevelUpDelay = 2.5f;
-constexpr float kLevelStep = 0.3f;  // level = sqrt(exp) x 0.3
 }  // namespace
-
-int AfterGameUpgrade::thresholdOf(int level) {
-  const float root = static_cast<float>(level) / kLevelStep;
-  return static_cast<int>(root * root);
-}
 
 void AfterGameUpgrade::onCreated() {
   for (auto& r : firstPlan)
@@ -86,8 +82,8 @@ void AfterGameUpgrade::changeLevel() {
 }
 
 void AfterGameUpgrade::levelCalc(int level, int exp) {
-  expNextLevelTot = thresholdOf(level + 1);
-  expLastLevelTot = thresholdOf(level);
+  expNextLevelTot = StickmanManag::thresholdOf(level + 1);
+  expLastLevelTot = StickmanManag::thresholdOf(level);
   // Thresholds rise strictly with the level, so the span is never 0 for a level of 0 or more.
   const int span = expNextLevelTot - expLastLevelTot;
   if (LevelBar && span != 0)

@@ -49,10 +49,6 @@ class AfterGameUpgrade : public platform::Component {
   int levelNext = 0;         // run-time; the level the level texts show
   platform::Ref<platform::SceneObject> wifiWarning;  // the no-connection warning (StickmanManag shows it)
 
-  // Experience threshold of level L: the integer part of (L / 0.3)^2 in single precision
-  // (0, 11, 44, 100, 177, 277, 400, ...).
-  static int thresholdOf(int level);
-
   void GoldF(int gold);      // both gold texts show `gold`
   void addGoldF(int gain);   // both gold-gain texts show the gain; the timed steps start
   void addExpF(int gain);    // both experience-gain texts show the gain

@@ -4,24 +4,7 @@
 #include <cmath>
 
 #include "core/camera_dual_joystick.hpp"
-#if __has_include("core/after_game_upgrade.hpp")
 #include "core/after_game_upgrade.hpp"
-#else
-// Until the reward panel lands: the calls the fight's end makes on it.
-namespace core {
-class AfterGameUpgrade : public platform::Component {
- public:
-  platform::SceneObject* wifiWarning = nullptr;
-  void GoldF(int) {}
-  void ExpF(int) {}
-  void changeLevel() {}
-  void levelCalc(int, int) {}
-  void addGoldF(int) {}
-  void addExpF(int) {}
-  void LevelUp(int) {}
-};
-}  // namespace core
-#endif
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "platform/storage/preferences_store.hpp"

@@ -3,6 +3,7 @@
 // level shown 1 s after ExpF, the level-up banner 2.5 s after LevelUp, and the panel working
 // while it is still hidden.
 #include "core/after_game_upgrade.hpp"
+#include "core/stickman_manag.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -82,7 +83,7 @@ TEST(LevelThresholds, IntegerPartOfLevelOverPointThreeSquaredInSinglePrecision) 
     int level, threshold;
   };
   for (Case c : {Case{0, 0}, {1, 11}, {2, 44}, {3, 100}, {4, 177}, {5, 277}, {6, 400}, {8, 711}, {10, 1111}})
-    EXPECT_EQ(AfterGameUpgrade::thresholdOf(c.level), c.threshold) << "level " << c.level;
+    EXPECT_EQ(StickmanManag::thresholdOf(c.level), c.threshold) << "level " << c.level;
 }
 
 TEST_F(RewardPanelTest, LevelBarFillsFromTheLevelsThresholdToTheNextOnes) {
