@@ -45,6 +45,10 @@ Harness::Harness(HarnessOptions options) {
   def.soundDevice = false;
   def.windowEvents = false;
   def.app.reachability.fixedAnswer = options.online;  // tests never reach out to the network
+  def.app.launcher = [this](const std::string& url) {
+    openedLinks_.push_back(url);
+    return true;
+  };
   engine_ = platform::addEngineServices(*world_, std::move(def));
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app/engine.hpp"
 #include "platform/runtime/math.hpp"
@@ -26,6 +27,7 @@ struct HarnessOptions {
   int screenHeight = 720;
   bool freshDataFolder = true;  // point XDG_DATA_HOME at a new temporary folder
   bool online = true;           // what the reachability check answers
+  // Links the game opens are recorded in openedLinks(); no browser is ever started.
 };
 
 // A temporary data folder for the lifetime of the object; the default stores are reopened there.
@@ -68,11 +70,13 @@ class Harness {
   void frames(int count, float seconds);
   // Writes the last drawn frame (offscreen only).
   bool savePng(const std::string& path);
+  const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
  private:
   std::unique_ptr<TempDataFolder> data_;
   std::unique_ptr<platform::World> world_;
   platform::Engine engine_;
+  std::vector<std::string> openedLinks_;
 };
 
 }  // namespace test_support
