@@ -13,6 +13,7 @@
 
 #include "platform/render/renderable.hpp"
 #include "platform/runtime/math.hpp"
+#include "platform/tween/colorable.hpp"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ enum class TilePattern {
   Stripes,  // horizontal bands of tileSize.y alternate colour and tileColor
 };
 
-class Sprite : public Renderable {
+class Sprite : public Renderable, public Colorable {
  public:
   Sprite() = default;
   Sprite(SpriteShape shape, Vec2 size, Color color) : shape(shape), size(size), color(color) {}
@@ -57,6 +58,9 @@ class Sprite : public Renderable {
   // The shape's outline in local units (mirroring applied), for drawing and bounds. Curved
   // shapes are cut into `segments` per full turn.
   void outline(std::vector<Vec2>& out, int segments) const;
+
+  Color tweenColor() const override { return color; }
+  void setTweenColor(Color c) override { color = c; }
 
   bool worldBounds(Rect& bounds) const override;
   void draw(const Camera& camera, ScreenPainter& painter) override;

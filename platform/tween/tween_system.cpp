@@ -187,8 +187,8 @@ void TweenSystem::readStart(Active& a) {
     case Kind::RotateLocal: a.from = a.transform->localRotation(); break;
     case Kind::RotateBy:
     case Kind::RotateAround: a.applied = 0.0f; break;
-    case Kind::Color: a.fromColor = a.colorable->color(); break;
-    case Kind::Alpha: a.from = a.colorable->color().a; break;
+    case Kind::Color: a.fromColor = a.colorable->tweenColor(); break;
+    case Kind::Alpha: a.from = a.colorable->tweenColor().a; break;
     case Kind::Value: break;
   }
 }
@@ -216,11 +216,11 @@ void TweenSystem::apply(size_t index, float eased) {
       else a.transform->rotateAround(a.pivot, delta);
       break;
     }
-    case Kind::Color: a.colorable->setColor(Color::lerp(a.fromColor, a.toColor, eased)); break;
+    case Kind::Color: a.colorable->setTweenColor(Color::lerp(a.fromColor, a.toColor, eased)); break;
     case Kind::Alpha: {
-      Color c = a.colorable->color();
+      Color c = a.colorable->tweenColor();
       c.a = lerpf(a.from, a.to, eased);
-      a.colorable->setColor(c);
+      a.colorable->setTweenColor(c);
       break;
     }
     case Kind::Value: {

@@ -5,15 +5,18 @@
 // the graphic in the hierarchy, or nowhere.
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
+#include "platform/tween/colorable.hpp"
 
 namespace platform {
 
 class RectTransform;
 class UiPainter;
 
-class Graphic : public Component {
+class Graphic : public Component, public Colorable {
  public:
   Color color{1.0f, 1.0f, 1.0f, 1.0f};  // the graphic's own colour
+  Color tweenColor() const override { return color; }
+  void setTweenColor(Color c) override { color = c; }
   bool raycastTarget = true;           // takes (and so blocks) pointers
 
   RectTransform* rectTransform() const;

@@ -17,8 +17,8 @@ using namespace platform;
 // A colour holder as sprites and UI images implement it.
 class Tinted : public Component, public Colorable {
  public:
-  Color color() const override { return color_; }
-  void setColor(Color c) override { color_ = c; }
+  Color tweenColor() const override { return color_; }
+  void setTweenColor(Color c) override { color_ = c; }
 
  private:
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
@@ -238,22 +238,22 @@ TEST_F(TweenTest, DestroyedTargetsAreDroppedWithoutCompletion) {
 
 TEST_F(TweenTest, ColourAndAlphaTweensOfAHolder) {
   auto* tint = obj->addComponent<Tinted>();
-  tint->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+  tint->setTweenColor({1.0f, 0.0f, 0.0f, 1.0f});
   tweens->colorTo(*tint, {0.0f, 1.0f, 0.0f, 0.0f}, 0.4f);
   frames(2);
-  EXPECT_EQ(tint->color(), (Color{0.5f, 0.5f, 0.0f, 0.5f}));
+  EXPECT_EQ(tint->tweenColor(), (Color{0.5f, 0.5f, 0.0f, 0.5f}));
   // An alpha tween replaces the colour tween and keeps the colour's channels as they are.
   tweens->alphaTo(*tint, 1.0f, 0.2f);
   frames(1);
-  EXPECT_EQ(tint->color(), (Color{0.5f, 0.5f, 0.0f, 0.75f}));
+  EXPECT_EQ(tint->tweenColor(), (Color{0.5f, 0.5f, 0.0f, 0.75f}));
   frames(3);
-  EXPECT_EQ(tint->color(), (Color{0.5f, 0.5f, 0.0f, 1.0f}));
+  EXPECT_EQ(tint->tweenColor(), (Color{0.5f, 0.5f, 0.0f, 1.0f}));
 }
 
 TEST_F(TweenTest, ColourHolderThatIsNoComponentIsRefused) {
   struct Loose : Colorable {
-    Color color() const override { return {}; }
-    void setColor(Color) override {}
+    Color tweenColor() const override { return {}; }
+    void setTweenColor(Color) override {}
   } loose;
   log::setQuiet(true);
   log::resetCounts();
