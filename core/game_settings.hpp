@@ -138,4 +138,13 @@ constexpr std::string_view kLogHome = "inGameManag: back to the menu";
 constexpr std::string_view kLogContinue = "inGameManag: continue";
 constexpr std::string_view kLogNoAppServices = "inGameManag: no application services, the store page stays closed";
 
+// ---- Human input (humCont) and the computer fighter (BotAi).
+constexpr std::string_view kInvokeHumanInit = "Init";     // humCont: the stick choice, 0.02 s after it starts
+constexpr std::string_view kInvokeBotScan = "bots";       // BotAi: the repeating scan
+constexpr std::string_view kInvokeBotRelease = "ActiveAb";  // BotAi: letting the stick go
+constexpr std::string_view kLogHumanCount = "humCont: human fighters: ";
+constexpr std::string_view kLogStickLeft = "humCont: left stick for slot ";
+constexpr std::string_view kLogStickRight = "humCont: right stick for slot ";
+constexpr std::string_view kLogTerrainRayMissed = "BotAi: terrain ray found nothing below ";
+
 }  // namespace core::settings
