@@ -38,38 +38,6 @@ AudioClipRef clip(const char* name, float seconds) {
                                 platform::Curve::constant(0.002f), {}, 11025);
 }
 
-// The engine as the test harness starts it (silent sound, scripted input, no network, a fresh data
-// folder), but with app services that record the links they are asked to open: a test must never
-// start the system's browser.
-class LinkRecordingEngine {
- public:
-  LinkRecordingEngine() {
-    platform::EngineDef def;
-    def.soundDevice = false;
-    def.windowEvents = false;
-    def.app.reachability.fixedAnswer = true;
-    def.app.launcher = [this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    };
-    engine = platform::addEngineServices(world, std::move(def));
-  }
-  platform::Input& input() { return *engine.input; }
-  void loadScene(int number) {
-    world.loadScene(number);
-    world.applyPendingLoad();
-  }
-  void steps(int count) {
-    for (int i = 0; i < count; ++i) world.runFrame(world.fixedStep());
-  }
-  void frames(int count, float seconds) { world.runFrames(count, seconds); }
-
-  test_support::TempDataFolder data;  // first made, last gone
-  platform::World world;
-  platform::Engine engine;
-  std::vector<std::string> opened;
-};
-
 // A menu scene and a fight scene that carries the in-fight menu with its sources, clips, buttons
 // and panels; the store lives across loads; the app services record the links they are asked to
 // open instead of starting a browser.
@@ -77,7 +45,7 @@ class InGameMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("LANGUAGE", "en_US", 1);  // no consent panel
-    World& w = h.world;
+    World& w = h.world();
     store = w.createObject(std::string(settings::kGameManagerObject))->addComponent<GameManager>();
     w.registerScene(settings::kMenuSceneNumber, "Menu", [this](World&) { ++menuBuilds; });
     w.registerScene(kFightScene, kFightSceneName, [this](World& world) { buildFight(world); });
@@ -111,8 +79,8 @@ class InGameMenuTest : public ::testing::Test {
   void startFight() { h.loadScene(kFightScene); h.steps(1); }
   platform::storage::PreferencesStore& prefs() { return GameManager::preferences(); }
 
-  LinkRecordingEngine h;
-  std::vector<std::string>& opened = h.opened;
+  test_support::Harness h;  // records the links it is asked to open, never starts a browser
+  std::vector<std::string>& opened = h.openedLinks();
   GameManager* store = nullptr;
   inGameManag* menu = nullptr;
   int fightBuilds = 0, menuBuilds = 0;
@@ -123,7 +91,7 @@ class InGameMenuTest : public ::testing::Test {
 };
 
 TEST_F(InGameMenuTest, StartSetsTheFightsTimeSettingsAndTheVolumesFromTheStore) {
-  World& w = h.world;
+  World& w = h.world();
   w.setTimeScale(0.5f);
   w.setFixedStep(0.05f);
   w.setMaxCatchUp(1.0f);
@@ -165,7 +133,7 @@ TEST_F(InGameMenuTest, MusicByMode) {
 
 TEST_F(InGameMenuTest, PauseStopsTimeAndMutesEverySourceContinueUndoesBoth) {
   startFight();
-  World& w = h.world;
+  World& w = h.world();
   auto* elsewhere = w.createObject("OtherSound")->addComponent<AudioSource>();
   SceneObject* hidden = w.createObject("HiddenSound");
   auto* hiddenSource = hidden->addComponent<AudioSource>();
@@ -213,13 +181,13 @@ TEST_F(InGameMenuTest, ReplayAndRatingReloadTheActiveSceneOnceInTheFortyEighthFr
     startFight();
     const int builds = fightBuilds;
     inGameManag* pressed = menu;
-    h.world.setTimeScale(0.0f);  // a press from the pause panel
+    h.world().setTimeScale(0.0f);  // a press from the pause panel
     if (press == Press::Replay)
       pressed->Replay();
     else
       pressed->Rate(press == Press::RateYes ? 1 : 0);
 
-    EXPECT_EQ(h.world.timeScale(), 1.0f);
+    EXPECT_EQ(h.world().timeScale(), 1.0f);
     EXPECT_TRUE(pressed->transition->activeSelf());
     EXPECT_EQ(pressed->ReplayButton->activeSelf(), press != Press::Replay);
     EXPECT_EQ(pressed->RateButton->activeSelf(), press == Press::Replay);
@@ -234,7 +202,7 @@ TEST_F(InGameMenuTest, ReplayAndRatingReloadTheActiveSceneOnceInTheFortyEighthFr
     EXPECT_EQ(fightBuilds, builds);
     h.steps(1);
     EXPECT_EQ(fightBuilds, builds + 1);
-    EXPECT_EQ(h.world.sceneName(), kFightSceneName);
+    EXPECT_EQ(h.world().sceneName(), kFightSceneName);
     EXPECT_EQ(menu->timeToReset, 1);  // the new scene's menu is idle
     h.steps(100);
     EXPECT_EQ(fightBuilds, builds + 1);
@@ -253,10 +221,10 @@ TEST_F(InGameMenuTest, HomeLoadsTheMenuSceneAtNormalSpeed) {
   startFight();
   menu->PauseG();
   menu->HomeG();
-  EXPECT_EQ(h.world.timeScale(), 1.0f);
+  EXPECT_EQ(h.world().timeScale(), 1.0f);
   h.frames(1, 1.0f / 60.0f);
   EXPECT_EQ(menuBuilds, 1);
-  EXPECT_EQ(h.world.sceneNumber(), settings::kMenuSceneNumber);
+  EXPECT_EQ(h.world().sceneNumber(), settings::kMenuSceneNumber);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class Harness {
   void frames(int count, float seconds);
   // Writes the last drawn frame (offscreen only).
   bool savePng(const std::string& path);
-  const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+  std::vector<std::string>& openedLinks() { return openedLinks_; }
 
  private:
   std::unique_ptr<TempDataFolder> data_;

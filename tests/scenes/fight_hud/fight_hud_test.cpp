@@ -38,45 +38,13 @@ using platform::World;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The engine as the test harness starts it (silent sound, scripted input, no network, a fresh data
-// folder), but with app services that record the links they are asked to open: a test must never
-// start the system's browser.
-class LinkRecordingEngine {
- public:
-  LinkRecordingEngine() {
-    platform::EngineDef def;
-    def.soundDevice = false;
-    def.windowEvents = false;
-    def.app.reachability.fixedAnswer = true;
-    def.app.launcher = [this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    };
-    engine = platform::addEngineServices(world, std::move(def));
-  }
-  platform::Input& input() { return *engine.input; }
-  void loadScene(int number) {
-    world.loadScene(number);
-    world.applyPendingLoad();
-  }
-  void steps(int count) {
-    for (int i = 0; i < count; ++i) world.runFrame(world.fixedStep());
-  }
-  void frames(int count, float seconds) { world.runFrames(count, seconds); }
-
-  test_support::TempDataFolder data;  // first made, last gone
-  platform::World world;
-  platform::Engine engine;
-  std::vector<std::string> opened;
-};
-
 // The interface built into scene 1 on a 1280 x 720 screen (one canvas unit is one pixel), with a
 // menu scene 0 to go home to and app services that only record links.
 class FightHudTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("LANGUAGE", "en_US", 1);  // no consent panel
-    World& w = h.world;
+    World& w = h.world();
     w.createObject(std::string(core::settings::kGameManagerObject))->addComponent<core::GameManager>();
     w.registerScene(core::settings::kMenuSceneNumber, "Menu", [this](World&) { ++menuBuilds; });
     w.registerScene(core::settings::kFightSceneNumber, "Fight", [this](World& world) {
@@ -88,7 +56,7 @@ class FightHudTest : public ::testing::Test {
   }
   void TearDown() override { core::GameManager::instance.reset(); }
 
-  SceneObject* named(std::string_view name) { return h.world.find(name, true); }
+  SceneObject* named(std::string_view name) { return h.world().find(name, true); }
   Vec2 centreOf(std::string_view name) {
     return named(name)->getComponent<platform::RectTransform>()->screenCenter();
   }
@@ -97,8 +65,8 @@ class FightHudTest : public ::testing::Test {
     h.frames(2, kFrame);
   }
 
-  LinkRecordingEngine h;
-  std::vector<std::string>& opened = h.opened;
+  test_support::Harness h;  // records the links it is asked to open, never starts a browser
+  std::vector<std::string>& opened = h.openedLinks();
   FightHud hud;
   int fightBuilds = 0, menuBuilds = 0;
 };
@@ -146,20 +114,20 @@ TEST_F(FightHudTest, ComponentsAreWiredToTheirObjectsAndSounds) {
 
 TEST_F(FightHudTest, PauseContinueAndHomeButtons) {
   tap(settings::kPauseButton);
-  EXPECT_EQ(h.world.timeScale(), 0.0f);
+  EXPECT_EQ(h.world().timeScale(), 0.0f);
   EXPECT_TRUE(named(settings::kPausePanel2)->activeInHierarchy());
   EXPECT_TRUE(named(settings::kStatCanvas)->activeInHierarchy());
   EXPECT_TRUE(hud.music->mute());
 
   tap(settings::kContinueButton);
-  EXPECT_EQ(h.world.timeScale(), 1.0f);
+  EXPECT_EQ(h.world().timeScale(), 1.0f);
   EXPECT_FALSE(named(settings::kPausePanel2)->activeInHierarchy());
   EXPECT_FALSE(hud.music->mute());
 
   tap(settings::kPauseButton);
   tap(settings::kHomeButton);
   EXPECT_EQ(menuBuilds, 1);
-  EXPECT_EQ(h.world.timeScale(), 1.0f);
+  EXPECT_EQ(h.world().timeScale(), 1.0f);
 }
 
 // Each press reloads the fight (a fresh interface); the overlay blocks further taps until then.
