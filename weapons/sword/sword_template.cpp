@@ -4,10 +4,12 @@
 //   weapon's set-up places on the hand, and the hinge holds it there.
 // - The hinge is free: the blade trails the hand and whips through when the hand turns, so the
 //   damage comes from swings. Weapons pass through ground, so a hanging blade never snags.
-// - The blade is light (about a forearm) so that the hand still leads; the angular drag keeps a
-//   spinning blade from spinning for ever.
-// - The dash carries the blade speedDash x 0.02 x duration = 5 m along the aim, dragging the
-//   fighter into a lunge; its cooldown of 2 s keeps it a punctuation, not a way of moving.
+// - The blade weighs a little more than a forearm: light enough that the hand still leads, heavy
+//   enough that the dash pulls the arm after it. The angular drag keeps a spinning blade from
+//   spinning for ever.
+// - The dash moves the blade at speedDash for its duration (7 m unhindered); the hand holds it
+//   back, so the arm thrusts 2 to 3 m along the aim. Its cooldown of 2 s keeps it a punctuation,
+//   not a way of moving.
 #include "weapons/sword/sword_template.hpp"
 
 #include <string>
@@ -39,13 +41,13 @@ using platform::Vec2;
 // ---- Tuning (metres, kilograms, physics steps, seconds)
 constexpr int kCooldown = 100;           // WeaponData.Cooldown[0]: 2 s
 constexpr int kDashDuration = 10;        // WeaponData.ActiveDuration[0]
-constexpr float kSpeedDash = 25.0f;      // SwordDash.speedDash, m/s
+constexpr float kSpeedDash = 35.0f;      // SwordDash.speedDash, m/s
 constexpr float kDamage = 0.12f;         // CollisionWeapon.DAMAGE, of full health
 constexpr float kChocWeapon = 2.0f;      // knock-back gains of the hit component
 constexpr float kChocHead = 3.0f;
 constexpr float kChocMember = 2.5f;
 constexpr float kChocSmallMember = 2.0f;
-constexpr float kMass = 0.5f;
+constexpr float kMass = 0.8f;
 constexpr float kAngularDrag = 0.8f;
 
 // ---- Shape, in the sword's own frame: the grip's centre at the origin, the blade along +y.
