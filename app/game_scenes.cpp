@@ -1,13 +1,11 @@
 #include "app/game_scenes.hpp"
 
 #include "platform/runtime/world.hpp"
+#include "scenes/registry/register_scenes.hpp"
 
 namespace app {
 
-// Each scene library adds its registration call here (and its target to app/CMakeLists.txt).
-int registerGameScenes(platform::World& /*world*/) {
-  int registered = 0;
-  return registered;
-}
+// Every scene registers through scenes::registerScenes (hf_scenes).
+int registerGameScenes(platform::World& world) { return scenes::registerScenes(world); }
 
 }  // namespace app

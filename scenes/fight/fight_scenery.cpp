@@ -1,0 +1,115 @@
+#include "scenes/fight/fight_scenery.hpp"
+
+#include <string>
+
+#include "core/endgame.hpp"
+#include "core/game_settings.hpp"
+#include "core/layers.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/runtime/template.hpp"
+#include "platform/runtime/world.hpp"
+#include "scenes/fight/fight_scene_settings.hpp"
+#include "scenes/maps/map_info.hpp"
+
+namespace scenes::fight {
+
+namespace s = settings;
+using platform::SceneObject;
+using platform::Sprite;
+using platform::SpriteShape;
+using platform::Vec2;
+
+namespace {
+
+std::string str(std::string_view v) { return std::string(v); }
+
+platform::LineRenderer* buildSky(platform::World& world) {
+  SceneObject* o = world.createObject(str(core::settings::kSkyLineObject));
+  o->transform().setPosition(s::kSkyPosition);
+  o->transform().setLocalScale(s::kSkyScale);
+  auto* line = o->addComponent<platform::LineRenderer>();
+  line->useWorldSpace = false;
+  line->setPositions({{0.0f, 1.0f, 0.0f}, {0.0f, -1.0f, 0.0f}});
+  line->setWidth(s::kSkyWidth);
+  line->sortingOrder = s::kSkyOrder;
+  return line;
+}
+
+SceneObject* buildClouds(platform::World& world) {
+  SceneObject* layer = world.createObject(str(s::kCloudsObject));
+  for (const s::CloudShape& shape : s::kClouds) {
+    SceneObject* cloud = world.createObject(str(s::kCloudObject), layer);
+    cloud->transform().setLocalPosition({shape.centre.x, shape.centre.y, 0.0f});
+    auto* sprite = cloud->addComponent<Sprite>(SpriteShape::RoundedRectangle, shape.size, s::kCloudColor);
+    sprite->cornerRadius = shape.size.y * 0.5f;
+    sprite->sortingOrder = s::kCloudOrder;
+  }
+  return layer;
+}
+
+SceneObject* buildMoon(platform::World& world, std::string_view name, bool half) {
+  SceneObject* moon = world.createObject(str(name));
+  moon->transform().setPosition(s::kMoonPosition);
+  auto* disc = moon->addComponent<Sprite>(SpriteShape::Circle, Vec2{s::kMoonDiameter, s::kMoonDiameter}, s::kMoonColor);
+  disc->sortingOrder = s::kMoonOrder;
+  if (half) {
+    // A dark disc over one side leaves a crescent.
+    auto* shadow = moon->addComponent<Sprite>(SpriteShape::Circle, Vec2{s::kMoonDiameter, s::kMoonDiameter},
+                                              platform::Color{0.1f, 0.1f, 0.2f, 1.0f});
+    shadow->offset = {s::kMoonDiameter * 0.35f, s::kMoonDiameter * 0.1f};
+    shadow->sortingOrder = s::kMoonOrder + 1;
+  }
+  moon->setActive(false);
+  return moon;
+}
+
+// A limit: a static unit box on the default layer (it meets every fighter part), sized by its
+// scale, with the kill-zone component.
+SceneObject* buildLimit(platform::World& world, const scenes::maps::LimitPlacement& placement, Vec2 push) {
+  SceneObject* o = world.createObject(str(s::kLimitObject));
+  o->setLayer(core::layers::kDefault);
+  o->transform().setPosition(placement.position);
+  o->transform().setLocalScale(placement.scale);
+  o->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
+  o->addComponent<platform::BoxCollider>()->setSize({1.0f, 1.0f});
+  o->addComponent<core::endgame>()->dirKnockBack = push;
+  o->setActive(placement.active);
+  return o;
+}
+
+void buildPlainMap(SceneObject& root) {
+  SceneObject* ground = root.world().createObject(str(s::kPlainGroundObject), &root);
+  ground->setLayer(core::layers::kGround);
+  ground->tag = str(core::settings::kTagGround);
+  ground->transform().setLocalPosition({s::kPlainGroundCentre.x, s::kPlainGroundCentre.y, 0.0f});
+  ground->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
+  ground->addComponent<platform::BoxCollider>()->setSize(s::kPlainGroundSize);
+  ground->addComponent<Sprite>(SpriteShape::Rectangle, s::kPlainGroundSize, s::kPlainGroundColor);
+}
+
+}  // namespace
+
+FightScenery buildFightScenery(platform::World& world) {
+  FightScenery out;
+  out.sky = buildSky(world);
+  out.clouds = buildClouds(world);
+  out.fullMoon = buildMoon(world, s::kFullMoonObject, false);
+  out.halfMoon = buildMoon(world, s::kHalfMoonObject, true);
+  out.leftBarrier = world.createObject(str(s::kLeftBarrierObject));
+  out.rightBarrier = world.createObject(str(s::kRightBarrierObject));
+  out.leftBarrier->setActive(false);
+  out.rightBarrier->setActive(false);
+  const scenes::maps::MapLimits& defaults = scenes::maps::defaultMapLimits();
+  for (std::size_t i = 0; i < out.limits.size(); ++i) out.limits[i] = buildLimit(world, defaults[i], s::kLimitPush[i]);
+  return out;
+}
+
+const platform::Template& plainMapTemplate() {
+  static const platform::Template* t = platform::TemplateRegistry::global().add(str(s::kPlainMapTemplate), buildPlainMap);
+  return *t;
+}
+
+}  // namespace scenes::fight

@@ -1,0 +1,31 @@
+#pragma once
+// The parts of the fight scene around the map: the sky line, the cloud layer, the two moons, the
+// side barriers and the four map limits, and the plain ground that stands in for a user map that
+// cannot be built.
+#include <array>
+
+namespace platform {
+class LineRenderer;
+class SceneObject;
+class World;
+struct Template;
+}  // namespace platform
+
+namespace scenes::fight {
+
+struct FightScenery {
+  platform::LineRenderer* sky = nullptr;
+  platform::SceneObject* clouds = nullptr;
+  platform::SceneObject* fullMoon = nullptr;   // switched off
+  platform::SceneObject* halfMoon = nullptr;   // switched off
+  platform::SceneObject* leftBarrier = nullptr;   // switched off; the set-up switches them on
+  platform::SceneObject* rightBarrier = nullptr;
+  std::array<platform::SceneObject*, 4> limits{};  // right, left, top, bottom, at their default places
+};
+
+FightScenery buildFightScenery(platform::World& world);
+
+// Registers (once) and returns the plain-ground template.
+const platform::Template& plainMapTemplate();
+
+}  // namespace scenes::fight
