@@ -1,0 +1,114 @@
+// fight_sim: builds the real fight scene headless, lets the fighters fight and prints the winning
+// team and the number of physics steps it took. The same options give the same output: every
+// random draw comes from the seeded generator, frame times are fixed, and the run uses a fresh
+// data folder of its own (the player's settings neither change the fight nor are written).
+//
+//   fight_sim --seed 7 --map 0 --slots 3:0,3:1 --weapons 1,1 --steps 30000
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/game_manager.hpp"
+#include "core/stickman_manag.hpp"
+#include "platform/app/engine.hpp"
+#include "platform/render/render_backend.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/random.hpp"
+#include "platform/runtime/world.hpp"
+#include "platform/storage/storage.hpp"
+#include "scenes/fight/fight_scene.hpp"
+#include "scenes/registry/register_scenes.hpp"
+#include "tools/fight_sim/fight_sim_options.hpp"
+#include "tools/fight_sim/fight_sim_settings.hpp"
+
+namespace {
+
+namespace s = fight_sim::settings;
+
+// A data folder of the run's own, removed at the end.
+class ScratchDataFolder {
+ public:
+  ScratchDataFolder() {
+    std::random_device rd;
+    for (;;) {
+      path_ = std::filesystem::temp_directory_path() / (std::string(s::kTempFolderPrefix) + std::to_string(rd()));
+      if (std::filesystem::create_directory(path_)) break;
+    }
+    setenv("XDG_DATA_HOME", path_.c_str(), 1);
+    platform::storage::reopenStores();
+  }
+  ~ScratchDataFolder() {
+    platform::storage::reopenStores();
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDataFolder(const ScratchDataFolder&) = delete;
+  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+ private:
+  std::filesystem::path path_;
+};
+
+int presentSlots(const fight_sim::Options& o) {
+  int n = 0;
+  for (const fight_sim::SlotSetup& slot : o.slots) n += slot.type != -1 ? 1 : 0;
+  return n;
+}
+
+// The slot set-up as the menu leaves it in the store.
+void writeSetUp(core::GameManager& gm, const fight_sim::Options& o) {
+  for (std::size_t i = 0; i < o.slots.size(); ++i) {
+    gm.TypePl[i] = o.slots[i].type;
+    gm.TeamPl[i] = o.slots[i].team;
+    gm.weaponOf(static_cast<int>(i)) = o.slots[i].weapon;
+  }
+  const int present = presentSlots(o);
+  gm.Mode = present <= 2 ? 2 : present;
+  gm.map = o.map;
+  gm.RandomSameWeapon = false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<fight_sim::Options> options = fight_sim::parseOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "%s\n", std::string(s::kUsage).c_str());
+    return 2;
+  }
+  ScratchDataFolder data;
+  int status = 0;
+  {
+    platform::World world;
+    platform::EngineDef def;
+    def.soundDevice = false;
+    def.windowEvents = false;
+    def.app.reachability.fixedAnswer = true;  // never reaches out to the network
+    platform::Engine engine = platform::addEngineServices(world, std::move(def));
+    (void)engine;
+    platform::random().setSeed(options->seed);
+
+    scenes::registerScenes(world);
+    world.loadScene(scenes::fight::kSceneNumber);
+    world.applyPendingLoad();
+    core::GameManager* gm = core::GameManager::instance.get();
+    auto* fight = world.findObjectOfType<core::StickmanManag>();
+    if (!gm || !fight) {
+      platform::log::error(s::kNoFightScene);
+      return 1;
+    }
+    // Read when the scene's components start, in the first step.
+    writeSetUp(*gm, *options);
+
+    while (world.stepCount() < options->steps && !fight->VictoryCalc) world.runFrame(s::kFrameSeconds);
+    const std::string steps = std::to_string(world.stepCount());
+    if (fight->VictoryCalc)
+      std::printf("%s%d%s%s%s\n", std::string(s::kWinner).c_str(), fight->WinningTeam, std::string(s::kAfter).c_str(),
+                  steps.c_str(), std::string(s::kSteps).c_str());
+    else
+      std::printf("%s%s%s\n", std::string(s::kNoWinner).c_str(), steps.c_str(), std::string(s::kSteps).c_str());
+  }
+  return status;
+}
