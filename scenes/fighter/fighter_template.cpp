@@ -30,6 +30,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "scenes/fighter/fighter_look.hpp"
 
 namespace scenes {
 
@@ -268,6 +269,8 @@ void buildFighter(platform::SceneObject& root) {
   health->barreHp = bar;
   health->playerData = hub;
   health->corps = torso.body;
+
+  addFighterLook(root);  // outline rims and joint sprites, found by part name
 }
 
 }  // namespace
