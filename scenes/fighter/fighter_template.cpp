@@ -13,7 +13,9 @@
 
 #include "core/barre.hpp"
 #include "core/char_hp.hpp"
+#include "core/ai/bot_ai.hpp"
 #include "core/collision_weapon.hpp"
+#include "core/hum_cont.hpp"
 #include "core/equilibre.hpp"
 #include "core/game_settings.hpp"
 #include "core/jambe.hpp"
@@ -260,8 +262,16 @@ void buildFighter(platform::SceneObject& root) {
   hub->CharData = health;
   hub->ImpactDedic = makeHitBurst(root);
 
+  // Steering: the fight set-up switches on one of these per slot (a human's stick or a computer
+  // fighter of the slot's level). The human input keeps running after death (it lets go of the
+  // stick then), so only the computer fighter is among the controls death switches off.
+  auto* human = root.addComponent<core::humCont>();
+  human->setEnabled(false);
+  auto* bot = root.addComponent<core::BotAi>();
+  bot->setEnabled(false);
+
   // Health.
-  health->scriptRemove = {hub, balanceTorso, balancePelvis, jambe1, jambe2, pied1, pied2};
+  health->scriptRemove = {hub, balanceTorso, balancePelvis, jambe1, jambe2, pied1, pied2, bot};
   health->allRb = {head.body, torso.body, pelvis.body, arm1.body, arm2.body, hand1.body,
                    hand2.body, leg1.body, leg2.body, foot1.body, foot2.body};
   health->bout = bout;
