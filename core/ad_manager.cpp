@@ -46,13 +46,24 @@ float AdManager::retryDelay(int failures) {
   return static_cast<float>(1 << std::clamp(failures, 0, settings::kRetryExponentMax));
 }
 
+ads::Consent AdManager::storedConsent() {
+  platform::storage::PreferencesStore& prefs = GameManager::preferences();
+  if (!prefs.hasKey(settings::kKeyConsentAnswer)) return ads::Consent::NotAsked;
+  return prefs.getInt(settings::kKeyConsentAnswer, 0) == settings::kConsentAccepted ? ads::Consent::Granted
+                                                                                      : ads::Consent::Refused;
+}
+
 void AdManager::InitAd() {
   log::info(settings::kLogInitAd);
-  if (InitMobilAd) return;
+  const ads::Consent consent = storedConsent();
+  if (InitMobilAd) {
+    // A later answer of the panel: the SDK follows it, but starts only once.
+    service()->setConsent(consent);
+    return;
+  }
   // The SDK holds these callbacks for the whole process; a destroyed AdManager must not be reached.
   platform::Ref<AdManager> self = ref<AdManager>();
-  // The consent answer is the player's own business: nothing in the ad set-up reads it.
-  service()->initialize(ads::sdkKey(), ads::Consent::NotAsked, [self] {
+  service()->initialize(ads::sdkKey(), consent, [self] {
     if (self) self->onInitialised();
   });
   InitMobilAd = true;
@@ -77,7 +88,7 @@ void AdManager::onInitialised() {
     if (self) self->onInterstitialHidden();
   };
   interstitial.onDisplayFailed = [self](const std::string&, const std::string&) {
-    if (self) self->LoadInterstitial();
+    if (self) self->onInterstitialDisplayFailed();
   };
   sdk->setInterstitialCallbacks(std::move(interstitial));
   LoadInterstitial();
@@ -132,10 +143,32 @@ void AdManager::setGameSilent(bool silent) {
 void AdManager::onInterstitialDisplayed() {
   if (platform::SceneObject* cover = world().find(settings::kAdCoverObject)) cover->setActive(false);
   setGameSilent(true);
+  gameSilenced_ = true;
+  silencedAtMicros_ = world().unscaledTimeMicros();
+}
+
+void AdManager::restoreGame() {
+  if (!gameSilenced_) return;  // a late hidden callback after a timeout changes nothing more
+  gameSilenced_ = false;
+  setGameSilent(false);
 }
 
 void AdManager::onInterstitialHidden() {
-  setGameSilent(false);
+  restoreGame();
+  LoadInterstitial();
+}
+
+void AdManager::onInterstitialDisplayFailed() {
+  restoreGame();
+  LoadInterstitial();
+}
+
+void AdManager::onFrame() {
+  if (!gameSilenced_) return;
+  const auto timeout = static_cast<int64_t>(settings::kInterstitialTimeoutSeconds * 1e6f);
+  if (world().unscaledTimeMicros() - silencedAtMicros_ < timeout) return;
+  log::warning(settings::kLogInterstitialTimeout);
+  restoreGame();
   LoadInterstitial();
 }
 

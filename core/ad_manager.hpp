@@ -5,10 +5,16 @@
 // one retry counter, so a success of either resets the back-off of both.
 //
 // While an interstitial shows the game stands still and is silent: time scale 0 and the global
-// mute, both restored only by the interstitial's hidden callback.
+// mute. Both come back with the hidden callback, and also when the ad fails after it was
+// displayed or when no hidden callback has come after kInterstitialTimeoutSeconds of real time:
+// a lost callback must not leave the game frozen and silent.
+//
+// The player's consent answer (consent-answer entry) goes to the ads SDK, which shows only
+// non-personalised ads after a refusal; a later answer updates it without a second start.
 //
 // AdsShowGame (fight scene) decides at the start of the scene whether an interstitial is asked:
 // every sixth fight scene outside survival, and one survival start in two.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,7 +27,8 @@ class World;
 }  // namespace platform
 namespace platform::ads {
 class AdService;
-}
+enum class Consent;
+}  // namespace platform::ads
 
 namespace core {
 
@@ -30,6 +37,9 @@ class GameManager;
 class AdManager : public platform::Component {
  public:
   static platform::Ref<AdManager> Instance;  // the single live service
+
+  // The consent-answer entry as the SDK takes it: absent NotAsked, 1 Granted, any other Refused.
+  static platform::ads::Consent storedConsent();
 
   platform::Ref<platform::SceneObject> GameState;  // a scene reference without behaviour
   std::string adUnitInterstitial;  // ad unit ids, from the ads settings
@@ -54,6 +64,7 @@ class AdManager : public platform::Component {
   static std::function<void(platform::World&)> grantSurvivalContinue;
 
   void onStart() override;
+  void onFrame() override;  // the interstitial's timeout, on real time (the game clock is stopped)
 
  private:
   platform::ads::AdService* service();  // the world's ad service, added when missing
@@ -61,8 +72,13 @@ class AdManager : public platform::Component {
   void onLoadFailed(void (AdManager::*reload)(), std::string_view invokeName);
   void onInterstitialDisplayed();
   void onInterstitialHidden();
+  void onInterstitialDisplayFailed();
+  void restoreGame();  // ends the still, silent game if this service started it
   void onRewardReceived();
   void setGameSilent(bool silent);
+
+  bool gameSilenced_ = false;         // an interstitial has stopped and muted the game
+  int64_t silencedAtMicros_ = 0;      // real time when it did
 };
 
 // Asks for an interstitial when the fight scene starts (see the file comment).

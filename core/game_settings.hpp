@@ -90,6 +90,8 @@ constexpr std::string_view kAdCoverObject = "AdCover";            // hidden whil
 constexpr std::string_view kMenuSceneName = "Menu";               // a rewarded ad pays no continue here
 constexpr int kInterstitialEveryNthFight = 6;                     // versus fight scenes per interstitial
 constexpr int kRetryExponentMax = 6;                              // load retries wait 2^min(6, n) s
+constexpr float kInterstitialTimeoutSeconds = 60.0f;  // real seconds: no hidden callback, the game resumes
+constexpr int kConsentAccepted = 1;                   // the consent-answer entry of an acceptance
 constexpr std::string_view kInvokeLoadInterstitial = "LoadInterstitial";
 constexpr std::string_view kInvokeLoadRewardedAd = "LoadRewardedAd";
 
@@ -112,6 +114,7 @@ constexpr std::string_view kLogAdServiceAdded = "AdManager: no ad service in the
 constexpr std::string_view kLogAdLoadFailed = "AdManager: load failed, retrying in seconds: ";
 constexpr std::string_view kLogAdManagerCopy = "AdManager: an instance exists, removing this copy";
 constexpr std::string_view kLogNoGameManager = "AdsShowGame: no GameManager found";
+constexpr std::string_view kLogInterstitialTimeout = "AdManager: no end of the interstitial reported, game resumed";
 
 // Log lines of the kill zones.
 constexpr std::string_view kLogKillZoneHurt = "kill zone: fighter hurt by ";

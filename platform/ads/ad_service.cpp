@@ -80,9 +80,10 @@ void AdService::show(AdKind kind, const std::string& unit) {
   if (!isReady(kind, unit)) return fail(initialised_ ? settings::kErrorNotReady : settings::kErrorNotInitialised);
 
   units_[{kind, unit}] = UnitState::Empty;  // an ad shows once; the game loads the next
-  card_ = AdCard{kind, unit, def_.cardSeconds};
+  card_ = AdCard{kind, unit, def_.cardSeconds, personalisedAds()};
   cardDisplayed_ = false;
   closeRequested_ = false;
+  closeFails_ = false;
   post(0.0f, [this, kind, unit] {
     cardDisplayed_ = true;
     cardHidesAt_ = nowMicros_ + toMicros(def_.cardSeconds);
@@ -96,11 +97,23 @@ void AdService::tapCard() {
   closeRequestedInFrame_ = frame_;
 }
 
+void AdService::failCard() {
+  if (!card_ || closeRequested_) return;
+  tapCard();
+  closeFails_ = true;
+}
+
 void AdService::closeCard() {
   AdCard closed = std::move(*card_);
+  const bool failed = closeFails_;
   card_.reset();
   closeRequested_ = false;
+  closeFails_ = false;
   cardDisplayed_ = false;
+  if (failed) {
+    call(callbacks(closed.kind).onDisplayFailed, closed.unit, std::string(settings::kErrorCardFailed));
+    return;
+  }
   if (closed.kind == AdKind::Rewarded) call(callbacks(closed.kind).onRewardReceived, closed.unit);
   call(callbacks(closed.kind).onHidden, closed.unit);
 }

@@ -10,6 +10,9 @@
 // An ad shows as a full-screen card (see card()) for AdServiceDef::cardSeconds, or until a tap on
 // it (tapCard()). Closing a rewarded ad reports reward-received, then hidden.
 //
+// After a refusal of consent the service serves only non-personalised ads; the consent may change
+// after start-up (setConsent), and each ad is served as the consent stands when it shows.
+//
 //   auto* ads = world.addSystem(std::make_unique<ads::AdService>());
 //   ads->initialize(ads::sdkKey(), ads::Consent::Granted, [&] { ads->loadInterstitial(unit); });
 #include <cstdint>
@@ -28,7 +31,8 @@ namespace platform::ads {
 
 enum class AdKind { Interstitial, Rewarded };
 
-// The player's data-protection answer, as it was when the service was started.
+// The player's data-protection answer. Only a refusal makes ads non-personalised: without a
+// question (outside the consent regions) personalised ads are allowed.
 enum class Consent { NotAsked, Granted, Refused };
 
 // One set of callbacks per kind of ad; each gets the ad unit, the failures also a reason.
@@ -53,6 +57,7 @@ struct AdCard {
   AdKind kind = AdKind::Interstitial;
   std::string unit;
   float secondsLeft = 0.0f;  // until it hides by itself
+  bool personalised = true;  // false: served without the player's data (consent refused)
 };
 
 class AdService : public System {
@@ -64,7 +69,9 @@ class AdService : public System {
   void initialize(std::string sdkKey, Consent consent, std::function<void()> onInitialised);
   bool isInitialized() const { return initialised_; }
   const std::string& sdkKey() const { return sdkKey_; }  // as given to initialize
-  Consent consent() const { return consent_; }           // as given to initialize
+  Consent consent() const { return consent_; }           // as given to initialize or setConsent
+  void setConsent(Consent consent) { consent_ = consent; }  // a later answer; ads shown from now on follow it
+  bool personalisedAds() const { return consent_ != Consent::Refused; }  // what a show now serves
 
   // ---- Ads by unit
   void setInterstitialCallbacks(AdCallbacks callbacks) { callbacks_[index(AdKind::Interstitial)] = std::move(callbacks); }
@@ -79,6 +86,9 @@ class AdService : public System {
   // ---- The card
   const AdCard* card() const { return card_ ? &*card_ : nullptr; }  // null when no ad shows
   void tapCard();  // a tap on the card: it closes at the start of the next frame
+  // The ad on screen breaks while it plays: at the start of the next frame it closes with
+  // display-failed instead of hidden (some ad networks fail only after showing).
+  void failCard();
   void setFailLoads(bool fail) { def_.failLoads = fail; }
   bool failLoads() const { return def_.failLoads; }
 
@@ -118,6 +128,7 @@ class AdService : public System {
   bool cardDisplayed_ = false;   // the displayed callback has gone out
   int64_t cardHidesAt_ = 0;      // real time at which it hides by itself
   bool closeRequested_ = false;
+  bool closeFails_ = false;  // the close reports display-failed (failCard)
   int64_t closeRequestedInFrame_ = 0;
 };
 

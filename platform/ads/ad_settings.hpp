@@ -30,6 +30,7 @@ inline constexpr std::string_view kErrorNoUnit = "no ad unit given";
 inline constexpr std::string_view kErrorNoFill = "no ad to show (loads set to fail)";
 inline constexpr std::string_view kErrorNotReady = "no ad loaded for this unit";
 inline constexpr std::string_view kErrorAlreadyShowing = "another ad is on screen";
+inline constexpr std::string_view kErrorCardFailed = "the ad stopped while it played";
 
 // Texts of the card.
 inline constexpr std::string_view kCardTitleInterstitial = "Advertisement";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "platform/ads/ad_settings.hpp"
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"
@@ -68,10 +70,11 @@ class AdManagerTest : public ::testing::Test {
     w.createObject(std::string(settings::kAdCoverObject));
     if (fight) w.createObject("AdsShowGame")->addComponent<AdsShowGame>();
   }
-  // Starts the game in the menu scene. Loads answer after 0.5 s of real time.
-  void start(bool failLoads = false, bool presetEuropean = false) {
+  // Starts the game in the menu scene. Loads answer after 0.5 s of real time; a card hides by
+  // itself after `cardSeconds`.
+  void start(bool failLoads = false, bool presetEuropean = false, float cardSeconds = 5.0f) {
     world = std::make_unique<World>();
-    service = world->addSystem(std::make_unique<AdService>(AdServiceDef{0.2f, 0.5f, 5.0f, failLoads}));
+    service = world->addSystem(std::make_unique<AdService>(AdServiceDef{0.2f, 0.5f, cardSeconds, failLoads}));
     mixer = world->addSystem(std::make_unique<platform::AudioMixer>(platform::AudioMixerDef{false}));
     world->registerScene(kMenuScene, std::string(settings::kMenuSceneName),
                          [presetEuropean](World& w) { buildScene(w, false, presetEuropean); });
@@ -161,8 +164,74 @@ TEST_F(AdManagerTest, EitherConsentAnswerStartsTheAdService) {
     gm.activateAd();
     gm.ActiveAd = true;
     gm.activateAd();
-    EXPECT_EQ(service->consent(), platform::ads::Consent::NotAsked);
+    EXPECT_EQ(service->consent(), answer == 1 ? platform::ads::Consent::Granted : platform::ads::Consent::Refused);
   }
+}
+
+// What the panel's answer handlers do (the menu's AcceptGDPR / RefuseGDPR).
+void answerConsentPanel(PreferencesStore& prefs, GameManager& gm, int answer) {
+  prefs.setInt(settings::kKeyConsentAnswer, answer);
+  gm.ActiveAd = true;
+  prefs.setInt(settings::kKeyConsentAsked, 1);
+  prefs.save();
+  gm.activateAd();
+}
+
+TEST_F(AdManagerTest, ConsentAnswerReachesTheAdServiceAndARefusalMeansNoPersonalisedAds) {
+  using platform::ads::Consent;
+  struct Case {
+    const char* what;
+    const char* locale;
+    int answer;  // -1: no panel, no answer
+    Consent consent;
+    bool personalised;
+  };
+  const Case cases[] = {
+      {"outside the consent languages", "en_US", -1, Consent::NotAsked, true},
+      {"accepted", "de_DE", 1, Consent::Granted, true},
+      {"refused", "de_DE", 0, Consent::Refused, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::setenv("LANGUAGE", c.locale, 1);
+    prefs->deleteAll();
+    GameManager::instance.reset();
+    AdManager::Instance.reset();
+    start();
+    runSeconds(0.5f);
+    if (c.answer >= 0) answerConsentPanel(*prefs, *GameManager::instance, c.answer);
+    waitForAds();
+    EXPECT_EQ(service->consent(), c.consent);
+    EXPECT_EQ(service->personalisedAds(), c.personalised);
+    AdManager::Instance->ShowVideo();
+    runSeconds(0.2f);
+    ASSERT_NE(service->card(), nullptr);
+    EXPECT_EQ(service->card()->personalised, c.personalised);
+    service->tapCard();
+    runSeconds(1.0f);
+  }
+}
+
+TEST_F(AdManagerTest, ASecondAnswerUpdatesTheConsentWithoutStartingTheServiceAgain) {
+  ::setenv("LANGUAGE", "it_IT", 1);
+  start();
+  runSeconds(0.5f);
+  GameManager& gm = *GameManager::instance;
+  answerConsentPanel(*prefs, gm, 1);
+  waitForAds();
+  lines.clear();
+
+  answerConsentPanel(*prefs, gm, 0);  // the player changes their mind
+  runSeconds(1.0f);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(platform::ads::settings::kLogAlreadyInitialised)), 0)
+      << "the SDK is not asked to start again";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(settings::kLogAdsInitialised)), 0);
+  EXPECT_FALSE(gm.ActiveAd);
+  EXPECT_EQ(service->consent(), platform::ads::Consent::Refused);
+  AdManager::Instance->ShowVideo();
+  runSeconds(0.2f);
+  ASSERT_NE(service->card(), nullptr);
+  EXPECT_FALSE(service->card()->personalised) << "the ad loaded before the refusal goes out without the data";
 }
 
 TEST_F(AdManagerTest, AdManagerPersistsAndALaterCopyRemovesItself) {
@@ -251,6 +320,48 @@ TEST_F(AdManagerTest, GameStandsStillAndSilentWhileAnInterstitialShows) {
   EXPECT_FALSE(mixer->globalMute());
   runSeconds(1.0f);
   EXPECT_TRUE(service->isInterstitialReady(AdManager::Instance->adUnitInterstitial)) << "the next one loaded";
+}
+
+// The hidden callback may never come: an ad that breaks after it showed, or an SDK that loses the
+// callback. The game must not stay frozen and silent.
+TEST_F(AdManagerTest, DisplayFailureOrTimeoutRestoresTimeAndSound) {
+  struct Case {
+    const char* what;
+    bool breakCard;  // the card fails while showing; otherwise it stays up and never reports hidden
+  };
+  const Case cases[] = {{"display failure after showing", true}, {"no hidden callback at all", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameManager::instance.reset();
+    AdManager::Instance.reset();
+    start(false, false, 1000.0f);  // the card never hides by itself
+    waitForAds();
+    AdManager::Instance->ShowVideo();
+    runSeconds(0.2f);
+    ASSERT_NE(service->card(), nullptr);
+    ASSERT_EQ(world->timeScale(), 0.0f);
+    ASSERT_TRUE(mixer->globalMute());
+    if (c.breakCard) {
+      service->failCard();
+    } else {
+      runSeconds(settings::kInterstitialTimeoutSeconds - 0.5f);
+      EXPECT_EQ(world->timeScale(), 0.0f) << "restored too early";
+      EXPECT_NE(service->card(), nullptr);
+    }
+    runSeconds(0.7f);
+    EXPECT_EQ(world->timeScale(), 1.0f);
+    EXPECT_FALSE(mixer->globalMute());
+    runSeconds(1.0f);
+    EXPECT_TRUE(service->isInterstitialReady(AdManager::Instance->adUnitInterstitial)) << "the next one loaded";
+
+    // A late hidden callback changes nothing more: a pause the game set meanwhile stays.
+    world->setTimeScale(0.0f);
+    if (service->card()) service->tapCard();
+    runSeconds(0.3f);
+    EXPECT_EQ(service->card(), nullptr);
+    EXPECT_EQ(world->timeScale(), 0.0f);
+    EXPECT_FALSE(mixer->globalMute());
+  }
 }
 
 TEST_F(AdManagerTest, RewardedAdGrantsTheSurvivalContinueOutsideTheMenu) {

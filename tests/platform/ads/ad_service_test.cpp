@@ -185,6 +185,42 @@ TEST_F(AdServiceTest, ShowWithoutAReadyAdOrOverAnotherFailsOnALaterFrame) {
   EXPECT_TRUE(ads->isRewardedReady(kUnit)) << "a refused show keeps the ad";
 }
 
+TEST_F(AdServiceTest, CardThatBreaksWhileShowingReportsDisplayFailedInsteadOfHidden) {
+  initialise();
+  sdk([&] {
+    ads->loadInterstitial(kUnit);
+    ads->loadRewarded(kUnit);
+  });
+  runSeconds(1.0f);
+  log.clear();
+  for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+    sdk([&] { kind == AdKind::Interstitial ? ads->showInterstitial(kUnit) : ads->showRewarded(kUnit); });
+    runSeconds(0.3f);
+    sdk([&] { ads->failCard(); });
+    EXPECT_NE(ads->card(), nullptr) << "closed inside the call";
+    world->runFrame(kFrame);
+    EXPECT_EQ(ads->card(), nullptr);
+  }
+  EXPECT_EQ(events(), (Events{"i.displayed", "i.displayFailed", "r.displayed", "r.displayFailed"}))
+      << "no hidden and no reward";
+}
+
+TEST_F(AdServiceTest, RefusedConsentServesNonPersonalisedAdsFromTheNextShow) {
+  initialise();  // consent granted
+  EXPECT_TRUE(ads->personalisedAds());
+  for (Consent consent : {Consent::Granted, Consent::Refused, Consent::NotAsked}) {
+    ads->setConsent(consent);
+    sdk([&] { ads->loadInterstitial(kUnit); });
+    runSeconds(1.0f);
+    sdk([&] { ads->showInterstitial(kUnit); });
+    ASSERT_NE(ads->card(), nullptr);
+    EXPECT_EQ(ads->consent(), consent);
+    EXPECT_EQ(ads->card()->personalised, consent != Consent::Refused);
+    sdk([&] { ads->tapCard(); });
+    runSeconds(0.3f);
+  }
+}
+
 TEST_F(AdServiceTest, FailSettingMakesEveryLoadFailAfterItsDelay) {
   start(AdServiceDef{0.2f, 0.5f, 5.0f, true});
   initialise();
