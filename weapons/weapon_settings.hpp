@@ -82,4 +82,10 @@ inline constexpr std::string_view kLogNoSuchWeapon = "weapon table: no weapon of
 inline constexpr std::string_view kLogSlotRefused = "weapon: limb slot taken or unknown, weapon removed: ";
 inline constexpr std::string_view kLogNoEffectTemplate = "weapon power: no effect template for variant ";
 
+// The shared projectile motions (weapons/shared): delayed-call names and log lines.
+inline constexpr std::string_view kInvokeRingBuild = "CreateRing";  // projAutour: copies of the projectile
+inline constexpr std::string_view kInvokeRingBurst = "Explosion";   // projAutour: the burst
+inline constexpr std::string_view kLogRingItemLinked = "projAutour: ring projectile linked to ";
+inline constexpr std::string_view kLogRingWithoutProjectile = "projAutour: no projectile to build the ring from";
+
 }  // namespace weapons::settings

@@ -1,0 +1,24 @@
+#pragma once
+// Fixed texts of the bot brain (AiDirection, AiManaj) and the radar fighter (radarDetect,
+// DetectAITest): the names of their delayed calls and their log lines. The computer fighter's own
+// texts (BotAi) are with the fight core's in core/game_settings.hpp.
+#include <string_view>
+
+namespace core::ai_settings {
+
+// Delayed calls.
+constexpr std::string_view kInvokeInitAi = "InitAi";
+constexpr std::string_view kInvokeWeaponType = "WeaponType";
+constexpr std::string_view kInvokeChooseAction = "ChooseAction";
+constexpr std::string_view kInvokeWeaponAbility = "WeaponAbility";
+constexpr std::string_view kInvokeAfterAbility = "afterAbility";
+constexpr std::string_view kInvokeAvoidEnd = "AvoidEnd";
+constexpr std::string_view kInvokeLaunch = "launcht";
+
+// Log lines (diagnostics only; nothing reads them).
+constexpr std::string_view kLogNoProfileLookup = "AiDirection: no weapon profile table set, no profile";
+constexpr std::string_view kLogRadarSolid = "radarDetect: solid at line entry ";
+constexpr std::string_view kLogRadarWeightOutside = "radarDetect: sensor weight outside the reading line, ignored: ";
+constexpr std::string_view kLogSensorEnemy = "DetectAITest: enemy part sensed: ";
+
+}  // namespace core::ai_settings
