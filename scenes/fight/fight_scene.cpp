@@ -13,6 +13,7 @@
 #include "core/hum_cont.hpp"
 #include "core/modes/anime_fight_data.hpp"
 #include "core/player_direction.hpp"
+#include "core/set_colour.hpp"
 #include "core/stickman_manag.hpp"
 #include "core/weapon_choose.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -203,6 +204,10 @@ void buildFightScene(World& world) {
   begin->levelData = level;
   begin->userMaps = std::make_shared<EditorMapSource>();
   begin->spawnBase = s::kDefaultSpawns;
+
+  // Colours go on all four fighters before the slot set-up removes the absent ones.
+  auto* colours = world.createObject(str(s::kSetColourObject))->addComponent<core::SetColour>();
+  for (std::size_t i = 0; i < slots.size(); ++i) colours->setFighter(static_cast<int>(i), *slots[i].root);
 
   auto* choose = world.createObject(str(s::kWeaponChooseObject))->addComponent<core::weaponChoose>();
   choose->weapon = weaponTemplates();

@@ -14,6 +14,7 @@ constexpr std::string_view kSceneName = "Fight";
 constexpr std::string_view kFightManagerObject = "StickmanManager";
 constexpr std::string_view kGameBeginObject = "GameBegin";
 constexpr std::string_view kWeaponChooseObject = "WeaponChoose";
+constexpr std::string_view kSetColourObject = "SetColour";
 constexpr std::string_view kLevelDataObject = "LevelFightData";
 constexpr std::string_view kCloudsObject = "NuageSystem";
 constexpr std::string_view kCloudObject = "Cloud";

@@ -1,0 +1,148 @@
+// The fight scene as the program builds it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/ai/bot_ai.hpp"
+#include "core/camera_dual_joystick.hpp"
+#include "core/game_begin.hpp"
+#include "core/game_manager.hpp"
+#include "core/game_settings.hpp"
+#include "core/hum_cont.hpp"
+#include "core/player_direction.hpp"
+#include "core/stickman_manag.hpp"
+#include "core/weapon_class.hpp"
+#include "editor/map_file_store.hpp"
+#include "editor/save_data.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/runtime/random.hpp"
+#include "platform/runtime/world.hpp"
+#include "platform/ui/text.hpp"
+#include "scenes/fight/fight_scene.hpp"
+#include "scenes/registry/register_scenes.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using platform::SceneObject;
+
+// A fight scene in a fresh world; `setUp` edits the store as the menu would before the scene's
+// components start.
+template <class SetUpStore>
+std::unique_ptr<test_support::Harness> loadFight(SetUpStore setUp) {
+  auto h = std::make_unique<test_support::Harness>();
+  scenes::registerScenes(h->world());
+  h->loadScene(scenes::fight::kSceneNumber);
+  core::GameManager* gm = core::GameManager::instance.get();
+  if (gm) setUp(*gm);
+  return h;
+}
+
+core::PlayerDirection* hubOf(const platform::World& w, const char* name) {
+  SceneObject* o = w.find(name, true);
+  return o ? o->getComponent<core::PlayerDirection>() : nullptr;
+}
+
+TEST(FightScene, StoreDefaultsGiveAHumanAgainstAComputerFighter) {
+  auto h = loadFight([](core::GameManager&) {});
+  platform::World& w = h->world();
+  h->steps(5);
+
+  SceneObject* camera = w.find(core::settings::kCameraObject);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->getComponent<platform::Camera>(), nullptr);
+  EXPECT_NE(camera->getComponent<platform::AudioSource>(), nullptr);
+  EXPECT_TRUE(camera->getComponent<core::cameraDualJoystick>()->enabled());
+  EXPECT_FALSE(camera->getComponent<core::WinCam>()->enabled());
+  ASSERT_NE(w.find(core::settings::kSoundObject), nullptr);
+  EXPECT_NE(w.find(core::settings::kSoundObject)->getComponent<platform::AudioSource>(), nullptr);
+  SceneObject* sky = w.find(core::settings::kSkyLineObject);
+  ASSERT_NE(sky, nullptr);
+  EXPECT_EQ(camera->getComponent<platform::Camera>()->backgroundColor,
+            sky->getComponent<platform::LineRenderer>()->startColor);
+
+  EXPECT_EQ(w.find("Player3", true), nullptr);  // absent slots are removed
+  EXPECT_EQ(w.find("Player4", true), nullptr);
+  core::PlayerDirection* human = hubOf(w, "Player1");
+  core::PlayerDirection* bot = hubOf(w, "Player2");
+  ASSERT_TRUE(human && bot);
+  EXPECT_EQ(human->Team, 0);
+  EXPECT_EQ(bot->Team, 1);
+  EXPECT_TRUE(human->object().getComponent<core::humCont>()->enabled());
+  EXPECT_FALSE(human->object().getComponent<core::BotAi>()->enabled());
+  EXPECT_TRUE(bot->object().getComponent<core::BotAi>()->enabled());
+  EXPECT_EQ(bot->object().getComponent<core::BotAi>()->level, 0);
+  EXPECT_NE(human->object().getComponentInChildren<core::WEAPON_CLASS>(true), nullptr);
+  EXPECT_NE(bot->object().getComponentInChildren<core::WEAPON_CLASS>(true), nullptr);
+  EXPECT_EQ(w.findObjectOfType<core::StickmanManag>()->targets.size(), 2u);
+  // Held until the countdown ends, then free.
+  EXPECT_EQ(human->rb2->bodyType(), platform::BodyType::Static);
+  h->steps(60);
+  EXPECT_EQ(human->rb2->bodyType(), platform::BodyType::Dynamic);
+}
+
+// With the editor's tiles not built yet, a user map from the map store is listed and named, and
+// the fight goes on on plain ground inside the map limits.
+TEST(FightScene, UserMapFromTheMapStore) {
+  test_support::TempDataFolder data;
+  SaveData::current = std::make_shared<SaveData>();
+  auto tile = std::make_shared<TileData>();
+  tile->id = 1;
+  tile->scale = {2.0f, 1.0f};
+  SaveData::current->tiles.Add(tile);
+  ASSERT_TRUE(MapFileStore::Save("01"));
+
+  auto h = std::make_unique<test_support::Harness>(test_support::HarnessOptions{.freshDataFolder = false});
+  scenes::registerScenes(h->world());
+  h->loadScene(scenes::fight::kSceneNumber);
+  core::GameManager::instance->map = 42;
+  h->steps(2);
+  auto* begin = h->world().findObjectOfType<core::GameBegin>();
+  ASSERT_NE(begin, nullptr);
+  EXPECT_EQ(begin->saveMaps, (std::vector<std::string>{"01"}));
+  ASSERT_NE(begin->ManpNum, nullptr);
+  EXPECT_EQ(begin->ManpNum->text, "01");
+  EXPECT_TRUE(begin->ManpNum->object().activeSelf());
+  EXPECT_NE(h->world().find("PlainMap"), nullptr);
+  for (SceneObject* limit : begin->LimiteDeLaMap) EXPECT_TRUE(limit->activeSelf());
+}
+
+bool finite(const platform::Vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Two computer fighters of the highest level with swords on map 0: a winner within 30,000 steps,
+// and no body ever leaves the numbers.
+TEST(FightScene, TwoBotsWithSwordsEndWithAWinner) {
+  for (std::uint64_t seed : {2u, 7u, 10u}) {
+    SCOPED_TRACE(seed);
+    auto h = std::make_unique<test_support::Harness>();
+    platform::random().setSeed(seed);
+    scenes::registerScenes(h->world());
+    h->loadScene(scenes::fight::kSceneNumber);
+    core::GameManager& gm = *core::GameManager::instance;
+    gm.TypePl = {3, 3, -1, -1};
+    gm.TeamPl = {0, 1, 2, 3};
+    gm.weaponB = gm.weaponR = gm.weaponG = gm.weaponP = 1;
+    gm.map = 0;
+    gm.Mode = 2;
+    platform::World& w = h->world();
+    auto* fight = w.findObjectOfType<core::StickmanManag>();
+    ASSERT_NE(fight, nullptr);
+    bool allFinite = true;
+    while (w.stepCount() < 30000 && !fight->VictoryCalc) {
+      h->steps(100);
+      for (const auto& o : w.objects())
+        if (!o->destroyed() && o->activeInHierarchy())
+          if (auto* body = o->getComponent<platform::RigidBody>()) allFinite = allFinite && finite(body->position());
+      ASSERT_TRUE(allFinite) << "at step " << w.stepCount();
+    }
+    EXPECT_TRUE(fight->VictoryCalc) << "no winner after " << w.stepCount() << " steps";
+    EXPECT_TRUE(fight->WinningTeam == 0 || fight->WinningTeam == 1);
+  }
+}
+
+}  // namespace
