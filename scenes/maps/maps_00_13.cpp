@@ -1,6 +1,7 @@
 // Maps 0 to 13: plains, cliffs, hills, a valley, tiers, pillars, a bridge, forest steps, a walled
 // arena, a ramp park, a tower, lava sides, mushrooms and a bowl. The main ground's top is at
 // -7 m unless a map says otherwise; spawn heights in map_info.cpp follow these shapes.
+#include "core/props/prop_builders.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "scenes/maps/map_builders.hpp"
 #include "scenes/maps/map_kit.hpp"
@@ -28,12 +29,14 @@ void map1(SceneObject& root) {
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
 
-// 1: two cliffs with a pit between them and a small stepping platform over it.
+// 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it.
 void map2(SceneObject& root) {
   Look grass{c(0.42f, 0.36f, 0.3f), c(0.3f, 0.65f, 0.3f)};
   ground(root, -21.0f, -2.0f, -7.0f, grass);
   ground(root, 2.0f, 21.0f, -7.0f, grass);
-  slab(root, kPlatform, -1.5f, 1.5f, -2.0f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  core::props::MovingPlatformDef lift{{3.0f, 0.5f}, c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f),
+                                      {0.0f, 1.5f}, 150, {0.0f, -1.5f}, 150, 100};
+  core::props::addMovingPlatform(root, {0.0f, -3.25f}, lift);
   slab(root, kPlatform, -16.0f, -11.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
   slab(root, kPlatform, 11.0f, 16.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
 }
@@ -58,14 +61,16 @@ void map4(SceneObject& root) {
   slab(root, kPlatform, 12.0f, 17.0f, 4.0f, 0.6f, {c(0.4f, 0.4f, 0.4f), c(0.45f, 0.65f, 0.35f)});
 }
 
-// 4: tiers: two platforms at head height and one above them.
+// 4: tiers: two platforms at head height and one above them that slides from side to side.
 void map5(SceneObject& root) {
   Look stone{c(0.45f, 0.45f, 0.5f), c(0.35f, 0.65f, 0.35f)};
   Look plank{c(0.55f, 0.4f, 0.25f), c(0.7f, 0.55f, 0.35f)};
   ground(root, -21.0f, 21.0f, -7.0f, stone);
   slab(root, kPlatform, -14.0f, -6.0f, -1.0f, 0.6f, plank);
   slab(root, kPlatform, 6.0f, 14.0f, -1.0f, 0.6f, plank);
-  slab(root, kPlatform, -4.0f, 4.0f, 5.0f, 0.6f, plank);
+  // From 3 m left of the middle to 3 m right and back.
+  core::props::MovingPlatformDef ferry{{8.0f, 0.6f}, plank.fill, plank.top, {2.0f, 0.0f}, 150, {-2.0f, 0.0f}, 150, 60};
+  core::props::addMovingPlatform(root, {-3.0f, 4.7f}, ferry);
 }
 
 // 5: pillars of grey stone standing on a violet-lit floor.
@@ -140,7 +145,7 @@ void map11(SceneObject& root) {
   decorPolygon(root, {{-3.5f, 1.6f}, {3.5f, 1.6f}, {0.0f, 4.5f}}, c(0.55f, 0.25f, 0.2f), kOrderBackDecor);
 }
 
-// 11: a plateau between two lava pools, with a stone perch over each pool.
+// 11: a plateau between two lava pools, with a stone perch over each pool that crumbles once stood on.
 void map12(SceneObject& root) {
   Look basalt{c(0.25f, 0.15f, 0.22f), c(0.45f, 0.25f, 0.35f)};
   ground(root, -12.0f, 12.0f, -7.0f, basalt);
@@ -148,8 +153,7 @@ void map12(SceneObject& root) {
   ground(root, 12.0f, 21.0f, -10.0f, basalt);
   lava(root, {-16.5f, -9.4f}, {9.0f, 1.2f});
   lava(root, {16.5f, -9.4f}, {9.0f, 1.2f});
-  slab(root, kPlatform, -18.0f, -14.0f, -3.0f, 0.7f, basalt);
-  slab(root, kPlatform, 14.0f, 18.0f, -3.0f, 0.7f, basalt);
+  for (float x : {-16.0f, 16.0f}) core::props::addCrumbleBlock(root, {x, -3.35f}, {{4.0f, 0.7f}, basalt.fill, basalt.top});
 }
 
 // 12: giant mushrooms: caps to stand on, over a mossy floor.

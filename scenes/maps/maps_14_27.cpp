@@ -1,6 +1,7 @@
 // Maps 14 to 27: a warehouse, rooftops at night, tall cliffs, a cave, sky islands, a canyon, a
 // volcano, a lava lake, crossed beams, dunes, a crater, ice, and a colosseum. The main ground's
 // top is at -7 m unless a map says otherwise; spawn heights in map_info.cpp follow these shapes.
+#include "core/props/prop_builders.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "scenes/maps/map_builders.hpp"
 #include "scenes/maps/map_kit.hpp"
@@ -26,7 +27,7 @@ void island(SceneObject& root, float left, float right, float top, const Look& l
                kOrderBackDecor);
 }
 
-// 14: a warehouse: crates on a concrete floor under a low roof, a hanging shelf.
+// 14: a warehouse: crates (one breakable) on a concrete floor under a low roof, a hanging shelf.
 void map15(SceneObject& root) {
   Look concrete{c(0.42f, 0.42f, 0.44f), c(0.55f, 0.55f, 0.2f)};
   Look crate{c(0.6f, 0.45f, 0.25f), c(0.7f, 0.55f, 0.32f)};
@@ -34,7 +35,8 @@ void map15(SceneObject& root) {
   box(root, kWall, {0.0f, 10.0f}, {41.0f, 1.2f}, {c(0.35f, 0.35f, 0.37f)});
   box(root, kPlatform, {-16.0f, -6.0f}, {2.0f, 2.0f}, crate);
   box(root, kPlatform, {-14.0f, -6.0f}, {2.0f, 2.0f}, crate);
-  box(root, kPlatform, {-15.0f, -4.0f}, {2.0f, 2.0f}, crate);
+  // The crate on top of the stack breaks under weapon blows.
+  core::props::addBreakableBlock(root, {-15.0f, -4.0f}, {{2.0f, 2.0f}, crate.fill, crate.top});
   box(root, kPlatform, {16.0f, -6.0f}, {2.0f, 2.0f}, crate);
   box(root, kPlatform, {16.0f, -4.0f}, {2.0f, 2.0f}, crate);
   slab(root, kPlatform, -5.0f, 5.0f, 0.5f, 0.4f, {c(0.3f, 0.35f, 0.45f)});
