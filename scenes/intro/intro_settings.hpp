@@ -1,0 +1,15 @@
+#pragma once
+// Fixed texts and numbers of the logo intro.
+#include <string_view>
+
+namespace scenes::intro::settings {
+
+inline constexpr std::string_view kIntroRootObject = "LogoIntro";  // holds the intro component and its sound
+inline constexpr std::string_view kSlidingPartObject = "LogoWord";  // slides in and turns into place
+inline constexpr std::string_view kFallingPartObject = "LogoFighter";  // drops onto the word
+inline constexpr std::string_view kBackdropObject = "IntroBackdrop";
+inline constexpr std::string_view kLogoText = "HINGEFIGHT";
+
+inline constexpr float kCameraSize = 5.0f;  // half the view height, metres
+
+}  // namespace scenes::intro::settings
