@@ -150,4 +150,17 @@ constexpr std::string_view kLogStickLeft = "humCont: left stick for slot ";
 constexpr std::string_view kLogStickRight = "humCont: right stick for slot ";
 constexpr std::string_view kLogTerrainRayMissed = "BotAi: terrain ray found nothing below ";
 
+// ---- Status effects, jump and energy shield, body recovery.
+constexpr std::string_view kInvokeRemoveStun = "RemoveStun";            // CharHP and TournateState: a stun ends
+constexpr std::string_view kInvokeDeathStep1 = "DeathStep1";            // CharHP: a dead fighter's colliders go
+constexpr std::string_view kInvokeDeathStep2 = "DeathStep2";            // CharHP: then its bodies and drawing
+constexpr std::string_view kInvokeParalyseReverse = "ParalyseReverse";  // CharHP: a paralysis ends
+constexpr std::string_view kInvokeBiggerReverse = "BiggerReverse";      // CharHP: a giant state ends
+constexpr std::string_view kInvokeJumpStop = "JumpStop";                // PlayerAbility: 0.1 s after a jump
+constexpr std::string_view kLogSpinStun = "TournateState: spin stun asked for, seconds ";
+constexpr std::string_view kLogSpinStunEnd = "TournateState: spin stun over";
+constexpr std::string_view kLogShieldLifetime = "PlayerAbility: shield raised, lifetime in steps ";
+constexpr std::string_view kClipJump = "fighterJump";      // PlayerAbility.PowerJump
+constexpr std::string_view kClipShield = "fighterShield";  // PlayerAbility.PowerBlock
+
 }  // namespace core::settings
