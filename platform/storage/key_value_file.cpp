@@ -18,9 +18,11 @@ using nlohmann::json;
 namespace s = settings;
 
 // Every live store, for flushAll. The game is single-threaded; the list is touched only there.
+// Never freed: stores held in other function statics unregister themselves during exit, after
+// a list of static lifetime would already be gone.
 std::vector<KeyValueFile*>& liveFiles() {
-  static std::vector<KeyValueFile*> files;
-  return files;
+  static auto* files = new std::vector<KeyValueFile*>();
+  return *files;
 }
 
 // Floats keep their exact bits: "value" is for people reading the file, "bits" is what is loaded
