@@ -121,8 +121,9 @@ class SlotSetUp : public ::testing::Test {
 
 TEST_F(SlotSetUp, AbsentSlotsGoPresentSlotsGetTeamTypeWeaponAndSteering) {
   core::PlayerDirection* hubs[4] = {choose->playDir[0], choose->playDir[1], choose->playDir[2], choose->playDir[3]};
+  platform::Ref<SceneObject> absent = fighters[2]->ref();  // freed at the end of the frame: hold a handle
   start();
-  EXPECT_TRUE(fighters[2]->destroyed());
+  EXPECT_FALSE(absent);
   for (int slot : {0, 1, 3}) {
     const std::size_t i = static_cast<std::size_t>(slot);
     EXPECT_TRUE(fighters[i]->activeSelf()) << slot;
