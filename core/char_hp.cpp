@@ -4,6 +4,7 @@
 
 #include "core/barre.hpp"
 #include "core/collision_weapon.hpp"
+#include "core/congelation.hpp"
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "platform/storage/preferences_store.hpp"
@@ -11,6 +12,7 @@
 #include "core/layers.hpp"
 #include "core/player_direction.hpp"
 #include "core/stickman_manag.hpp"
+#include "core/tournate_state.hpp"
 #include "core/weapon_class.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/point_effector.hpp"
@@ -87,8 +89,8 @@ void CharHP::dieInFight() {
   }
   if (WEAPON_CLASS* weapon = object().getComponentInChildren<WEAPON_CLASS>(true)) weapon->setEnabled(false);
   if (sm && !sm->targets.empty()) {
-    invoke("DeathStep1", 3.0f, &CharHP::DeathStep1);
-    invoke("DeathStep2", 6.0f, &CharHP::DeathStep2);
+    invoke(settings::kInvokeDeathStep1, 3.0f, &CharHP::DeathStep1);
+    invoke(settings::kInvokeDeathStep2, 6.0f, &CharHP::DeathStep2);
   }
 }
 
@@ -109,7 +111,7 @@ void CharHP::DeathStep2() {
 void CharHP::stunAct(float seconds) {
   for (platform::Component* c : scriptRemove)
     if (c) c->setEnabled(false);
-  invoke("RemoveStun", seconds, &CharHP::RemoveStun);
+  invoke(settings::kInvokeRemoveStun, seconds, &CharHP::RemoveStun);
   stun = true;
 }
 
@@ -118,6 +120,51 @@ void CharHP::RemoveStun() {
     for (platform::Component* c : scriptRemove)
       if (c) c->setEnabled(true);
   stun = false;
+}
+
+void CharHP::StunTurnante(float seconds) {
+  if (stunTurn) stunTurn->ActivStun(seconds);
+}
+
+void CharHP::congelat(int steps) {
+  if (congel) congel->ActivCongel(steps);
+}
+
+void CharHP::ParalyseReverseTimer(float seconds, int zeroVelocity) {
+  invoke(settings::kInvokeParalyseReverse, seconds, &CharHP::ParalyseReverse);
+  for (platform::RigidBody* body : object().getComponentsInChildren<platform::RigidBody>(true)) {
+    body->addConstraints(platform::Constraints::FreezeRotation);
+    if (zeroVelocity != 0) body->setVelocity({});
+  }
+}
+
+void CharHP::ParalyseReverse() {
+  for (platform::RigidBody* body : object().getComponentsInChildren<platform::RigidBody>(true))
+    body->setConstraints(platform::Constraints::None);
+}
+
+void CharHP::scaleBodies(float factor) {
+  for (platform::RigidBody* body : object().getComponentsInChildren<platform::RigidBody>(true)) {
+    platform::SceneObject& part = body->object();
+    if (part.tag == settings::kTagWeaponPart) continue;
+    part.transform().setLocalScale(part.transform().localScale() * factor);
+  }
+}
+
+void CharHP::Bigger() {
+  if (damRedu > kIntakeThreshold) damRedu = kGiantIntake;
+  if (playerData) playerData->speed *= kGiantSpeed;
+  scaleBodies(kGiantScale);
+}
+
+void CharHP::BiggerReverse() {
+  if (damRedu > kIntakeThreshold) damRedu = 1.0f;
+  if (playerData) playerData->speed /= kGiantSpeed;
+  scaleBodies(1.0f / kGiantScale);
+}
+
+void CharHP::BiggerReverseTimer(float seconds) {
+  invoke(settings::kInvokeBiggerReverse, seconds, &CharHP::BiggerReverse);
 }
 
 }  // namespace core

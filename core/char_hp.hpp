@@ -54,12 +54,29 @@ class CharHP : public platform::Component {
   void DeathStep1();
   void DeathStep2();
 
-  // Status effects.
-  void stunAct(float seconds);
-  void RemoveStun();
+  // Status effects. Each ends by a delayed call after its time in seconds, except the freeze,
+  // which counts physics steps.
+  void stunAct(float seconds);  // control stun: scriptRemove off
+  void RemoveStun();            // scriptRemove back on, only while alive
+  void StunTurnante(float seconds);  // spin stun (TournateState)
+  void congelat(int steps);          // freeze (congelation)
+  // Paralysis: every body's rotation frozen; a non-zero `zeroVelocity` also stops every body.
+  void ParalyseReverseTimer(float seconds, int zeroVelocity);
+  void ParalyseReverse();  // clears every body's constraints, whatever set them
+  // Giant state: intake 0.8 (only where damage counts), hand speed x 0.75, bodies x 1.5.
+  // Each call stacks one factor; each BiggerReverse undoes one.
+  void Bigger();
+  void BiggerReverse();
+  void BiggerReverseTimer(float seconds);
+
+  static constexpr float kGiantScale = 1.5f;
+  static constexpr float kGiantSpeed = 0.75f;
+  static constexpr float kGiantIntake = 0.8f;
+  static constexpr float kIntakeThreshold = 0.1f;  // at or below: damage does not count in this fight
 
  private:
   void dieInFight();
+  void scaleBodies(float factor);  // every body part but weapon parts
 };
 
 }  // namespace core

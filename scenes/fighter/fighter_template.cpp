@@ -15,13 +15,18 @@
 #include "core/char_hp.hpp"
 #include "core/ai/bot_ai.hpp"
 #include "core/collision_weapon.hpp"
+#include "core/congelation.hpp"
 #include "core/hum_cont.hpp"
 #include "core/equilibre.hpp"
 #include "core/game_settings.hpp"
 #include "core/jambe.hpp"
 #include "core/layers.hpp"
 #include "core/pied.hpp"
+#include "core/player_ability.hpp"
 #include "core/player_direction.hpp"
+#include "core/regroup.hpp"
+#include "core/securl.hpp"
+#include "core/tournate_state.hpp"
 #include "core/traverse_col.hpp"
 #include "platform/physics/capsule_collider.hpp"
 #include "platform/physics/circle_collider.hpp"
@@ -32,6 +37,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "scenes/fighter/energy_shield.hpp"
 #include "scenes/fighter/fighter_look.hpp"
 
 namespace scenes {
@@ -44,6 +50,7 @@ constexpr float kLegSwing = 260.0f;       // Jambe.revSpeed
 constexpr float kExtraLift = 0.0f;        // Pied.puissanceJump
 constexpr float kLimbWidth = 0.26f;
 constexpr float kHeadRadius = 0.42f;
+constexpr int kShieldHeldSteps = 0;       // PlayerAbility.ShieldT: no hold at the start
 
 constexpr float kShinLength = 1.15f, kThighLength = 1.15f;
 constexpr float kPelvisHeight = 0.6f, kTorsoHeight = 1.35f;
@@ -213,10 +220,12 @@ void buildFighter(platform::SceneObject& root) {
     traverse->equil2 = balancePelvis->ref<core::Equilibre>();
   }
 
-  // The weapon-layer object, and the fighter's own hit component, kept switched off: it only sets
-  // up the fighter's hit burst for its team.
+  // The weapon-layer object, which is the energy shield (switched off until raised), and the
+  // fighter's own hit component, kept switched off: it only sets up the fighter's hit burst for
+  // its team.
   platform::SceneObject* bout = world.createObject("Bout", &root);
   bout->setLayer(core::layers::kWeapon[0]);
+  buildEnergyShield(*bout);
   platform::SceneObject* ownHit = world.createObject("ColWeap", &root);
   ownHit->setLayer(core::layers::kWeapon[0]);
   auto* ownHitComponent = ownHit->addComponent<core::CollisionWeapon>();
@@ -270,8 +279,48 @@ void buildFighter(platform::SceneObject& root) {
   auto* bot = root.addComponent<core::BotAi>();
   bot->setEnabled(false);
 
-  // Health.
-  health->scriptRemove = {hub, balanceTorso, balancePelvis, jambe1, jambe2, pied1, pied2, bot};
+  // Jump and shield, with the charge bar above the head: a white bar on the torso whose width and
+  // opacity show the charge.
+  platform::SceneObject* skillBar = world.createObject("SkillBar", torso.object);
+  skillBar->transform().setLocalPosition({0.0f, kTorsoHeight * 0.5f + kHeadRadius * 2.0f + 0.35f, 0.0f});
+  skillBar->transform().setLocalScale({0.0f, core::PlayerAbility::kBarHeight, 1.0f});
+  auto* skillSprite = skillBar->addComponent<platform::Sprite>(platform::SpriteShape::Rectangle,
+                                                               platform::Vec2{1.0f, 1.0f},
+                                                               platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  skillSprite->sortingOrder = 32;
+  auto* ability = root.addComponent<core::PlayerAbility>();
+  ability->playDir = hub;
+  ability->skillBar = &skillBar->transform();
+  ability->skillInt = skillSprite;
+  ability->Shield = bout;
+  ability->ShieldT = kShieldHeldSteps;
+  ability->PowerJump = jumpClip();
+  ability->PowerBlock = shieldClip();
+
+  // Status effects: the spin stun turns torso and pelvis, the freeze holds every body's pose.
+  auto* spin = root.addComponent<core::TournateState>();
+  spin->Corps1 = torso.body;
+  spin->Corps2 = pelvis.body;
+  spin->Equil1 = balanceTorso;
+  spin->Equil2 = balancePelvis;
+  spin->setEnabled(false);
+  auto* freeze = root.addComponent<core::congelation>();
+  freeze->charData = health;
+  freeze->setEnabled(false);
+
+  // Body recovery on the torso: lifted when it stays pressed into the ground, pulled back to the
+  // middle of the arena when lost off screen where nothing else brings it back.
+  auto* unstick = torso.object->addComponent<core::securl>();
+  unstick->player = &root;
+  unstick->playdir = hub;
+  auto* regroup = torso.object->addComponent<core::Regroup>();
+  regroup->RegroupScript = regroup;
+  regroup->corps = torso.body;
+  regroup->dirAttir = {0.0f, 0.0f};
+
+  // Health. The jump and the shield are controls too: a stunned or dead fighter neither jumps
+  // nor shields.
+  health->scriptRemove = {hub, balanceTorso, balancePelvis, jambe1, jambe2, pied1, pied2, bot, ability};
   health->allRb = {head.body, torso.body, pelvis.body, arm1.body, arm2.body, hand1.body,
                    hand2.body, leg1.body, leg2.body, foot1.body, foot2.body};
   health->bout = bout;
@@ -279,6 +328,9 @@ void buildFighter(platform::SceneObject& root) {
   health->barreHp = bar;
   health->playerData = hub;
   health->corps = torso.body;
+  health->stunTurn = spin;
+  health->congel = freeze;
+  freeze->relativeRot.assign(health->allRb.size(), 0.0f);
 
   addFighterLook(root);  // outline rims and joint sprites, found by part name
 }
