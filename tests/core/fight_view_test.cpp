@@ -1,7 +1,9 @@
 // What a player sees of a fight: two fighters on ground framed by the fight camera, with their
 // health bars showing after hits. The frame is drawn offscreen and probed; it is also written to
-// fight_view.png in the working folder for a look.
+// fight_view.png in the temporary folder for a look.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/camera_dual_joystick.hpp"
 #include "core/stickman_manag.hpp"
@@ -54,7 +56,7 @@ TEST(FightViewTest, TheFightCameraFramesBothFightersAndTheirHealthBars) {
   a->CharData->ApplyDamage(0.3f);
   b->CharData->ApplyDamage(0.6f);
   arena.harness.frames(5, 1.0f / 60.0f);
-  ASSERT_TRUE(arena.harness.savePng("fight_view.png"));
+  ASSERT_TRUE(arena.harness.savePng((std::filesystem::temp_directory_path() / "fight_view.png").string()));
 
   EXPECT_EQ(fightCam->OptionViewCam, 1);  // one human against one opponent
   EXPECT_NEAR(camera->orthographicSize, cameraDualJoystick::kBaseSize + (12.0f - 16.9f) / 5.0f, 1.5f);
