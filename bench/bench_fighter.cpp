@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,7 +19,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/world.hpp"
-#include "platform/storage/storage.hpp"
+#include "platform/storage/temporary_data_folder.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 
 namespace {
@@ -97,10 +95,7 @@ BENCHMARK(BM_FighterStep)->Iterations(10000)->Repetitions(3)->Unit(benchmark::kM
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The fighters' store reads and writes in a folder of its own.
-  auto folder = std::filesystem::temp_directory_path() / "hingefight-bench";
-  std::filesystem::create_directories(folder);
-  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  platform::storage::TemporaryDataFolder data;  // the fighters' store reads and writes there
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   if (g_physicsMicros > 0.0) {
@@ -108,6 +103,5 @@ int main(int argc, char** argv) {
     std::printf("fighter step ratio (game/bare physics): %.3f\n", g_totalMicros / g_physicsMicros);
   }
   benchmark::Shutdown();
-  std::filesystem::remove_all(folder);
   return 0;
 }

@@ -7,6 +7,7 @@ namespace platform::storage::settings {
 inline constexpr std::string_view kGameFolderName = "hingefight";      // under $XDG_DATA_HOME
 inline constexpr std::string_view kDataHomeVariable = "XDG_DATA_HOME";
 inline constexpr std::string_view kHomeVariable = "HOME";
+inline constexpr std::string_view kTemporaryFolderPrefix = "hingefight-data-";  // temporary data folders
 inline constexpr std::string_view kFallbackDataHome = ".local/share";  // under $HOME
 inline constexpr std::string_view kPreferencesFileName = "prefs.json";
 inline constexpr std::string_view kSaveGameFileName = "savegame.json";

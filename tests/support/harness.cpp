@@ -1,8 +1,5 @@
 #include "tests/support/harness.hpp"
 
-#include <cstdlib>
-#include <random>
-
 #include "platform/app/engine.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/renderer.hpp"
@@ -11,32 +8,8 @@
 
 namespace test_support {
 
-TempDataFolder::TempDataFolder() {
-  std::random_device rd;
-  for (;;) {
-    path_ = std::filesystem::temp_directory_path() / ("hingefight-test-" + std::to_string(rd()));
-    if (std::filesystem::create_directory(path_)) break;
-  }
-  if (const char* old = std::getenv("XDG_DATA_HOME")) {
-    previous_ = old;
-    hadPrevious_ = true;
-  }
-  setenv("XDG_DATA_HOME", path_.c_str(), 1);
-  platform::storage::reopenStores();
-}
-
-TempDataFolder::~TempDataFolder() {
-  platform::storage::reopenStores();
-  if (hadPrevious_)
-    setenv("XDG_DATA_HOME", previous_.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 Harness::Harness(HarnessOptions options) {
-  if (options.freshDataFolder) data_ = std::make_unique<TempDataFolder>();
+  if (options.freshDataFolder) data_ = std::make_unique<platform::storage::TemporaryDataFolder>();
   world_ = std::make_unique<platform::World>();
   platform::EngineDef def;
   if (options.offscreen) def.backend = platform::OffscreenBackend::create(options.screenWidth, options.screenHeight);

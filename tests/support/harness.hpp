@@ -17,6 +17,7 @@
 #include "platform/app/engine.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/world.hpp"
+#include "platform/storage/temporary_data_folder.hpp"
 
 
 namespace test_support {
@@ -28,19 +29,6 @@ struct HarnessOptions {
   bool freshDataFolder = true;  // point XDG_DATA_HOME at a new temporary folder
   bool online = true;           // what the reachability check answers
   // Links the game opens are recorded in openedLinks(); no browser is ever started.
-};
-
-// A temporary data folder for the lifetime of the object; the default stores are reopened there.
-class TempDataFolder {
- public:
-  TempDataFolder();
-  ~TempDataFolder();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  std::string previous_;
-  bool hadPrevious_ = false;
 };
 
 class Harness {
@@ -73,7 +61,7 @@ class Harness {
   std::vector<std::string>& openedLinks() { return openedLinks_; }
 
  private:
-  std::unique_ptr<TempDataFolder> data_;
+  std::unique_ptr<platform::storage::TemporaryDataFolder> data_;
   std::unique_ptr<platform::World> world_;
   platform::Engine engine_;
   std::vector<std::string> openedLinks_;

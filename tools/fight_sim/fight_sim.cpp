@@ -5,19 +5,18 @@
 //
 //   fight_sim --seed 7 --map 0 --slots 3:0,3:1 --weapons 1,1 --steps 30000
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "core/game_manager.hpp"
+#include "core/modes/survival_settings.hpp"
+#include "core/modes/survivor_map_generation.hpp"
 #include "core/stickman_manag.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"
-#include "platform/storage/storage.hpp"
+#include "platform/storage/temporary_data_folder.hpp"
 #include "scenes/fight/fight_scene.hpp"
 #include "scenes/registry/register_scenes.hpp"
 #include "tools/fight_sim/fight_sim_options.hpp"
@@ -26,30 +25,6 @@
 namespace {
 
 namespace s = fight_sim::settings;
-
-// A data folder of the run's own, removed at the end.
-class ScratchDataFolder {
- public:
-  ScratchDataFolder() {
-    std::random_device rd;
-    for (;;) {
-      path_ = std::filesystem::temp_directory_path() / (std::string(s::kTempFolderPrefix) + std::to_string(rd()));
-      if (std::filesystem::create_directory(path_)) break;
-    }
-    setenv("XDG_DATA_HOME", path_.c_str(), 1);
-    platform::storage::reopenStores();
-  }
-  ~ScratchDataFolder() {
-    platform::storage::reopenStores();
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDataFolder(const ScratchDataFolder&) = delete;
-  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-
- private:
-  std::filesystem::path path_;
-};
 
 int presentSlots(const fight_sim::Options& o) {
   int n = 0;
@@ -68,6 +43,27 @@ void writeSetUp(core::GameManager& gm, const fight_sim::Options& o) {
   gm.Mode = present <= 2 ? 2 : present;
   gm.map = o.map;
   gm.RandomSameWeapon = false;
+  if (o.survival) {
+    for (std::size_t i = 1; i < o.slots.size(); ++i) gm.TypePl[i] = -1;
+    gm.Mode = 5;
+    gm.Survival = true;
+    gm.TwoPlayerSurvival = false;
+    gm.mapSurvival = -1;
+  }
+}
+
+// The survival run ends when its replay button shows; prints the score.
+int runSurvival(platform::World& world, const fight_sim::Options& o) {
+  auto* run = world.findObjectOfType<core::SurvivorMapGeneration>();
+  auto ended = [&world] { return world.find(core::survival_settings::kReplayButton) != nullptr; };
+  while (world.stepCount() < o.steps && !ended()) {
+    world.runFrame(s::kFrameSeconds);
+    if (!run) run = world.findObjectOfType<core::SurvivorMapGeneration>();
+  }
+  const int score = run ? run->TimeRecord : 0;
+  std::printf("%s%d%s%s%s\n", std::string(ended() ? s::kSurvivalScore : s::kSurvivalUnfinished).c_str(), score,
+              std::string(s::kAfter).c_str(), std::to_string(world.stepCount()).c_str(), std::string(s::kSteps).c_str());
+  return 0;
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", std::string(s::kUsage).c_str());
     return 2;
   }
-  ScratchDataFolder data;
+  platform::storage::TemporaryDataFolder data;  // the player's data is neither read nor changed
   int status = 0;
   {
     platform::World world;
@@ -101,6 +97,7 @@ int main(int argc, char** argv) {
     }
     // Read when the scene's components start, in the first step.
     writeSetUp(*gm, *options);
+    if (options->survival) return runSurvival(world, *options);
 
     while (world.stepCount() < options->steps && !fight->VictoryCalc) world.runFrame(s::kFrameSeconds);
     const std::string steps = std::to_string(world.stepCount());

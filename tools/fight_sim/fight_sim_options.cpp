@@ -75,6 +75,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     else if (option == settings::kStepsOption) ok = parseNumber(value, o.steps) && o.steps > 0;
     else if (option == settings::kSlotsOption) ok = parseSlots(value, o);
     else if (option == settings::kWeaponsOption) ok = parseWeapons(value, o);
+    else if (option == settings::kModeOption) ok = (o.survival = value == settings::kModeSurvival) || value == settings::kModeVersus;
     if (!ok) return std::nullopt;
   }
   return o;

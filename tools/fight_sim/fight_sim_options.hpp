@@ -17,6 +17,7 @@ struct Options {
   int map = 0;
   int steps = 30000;
   std::array<SlotSetup, 4> slots;  // default: slots 1 and 2 computer fighters of level 2, swords
+  bool survival = false;           // a survival run of slot 1 (the other slots absent) instead of a fight
 };
 
 // The options, or nothing when an option is unknown, lacks its value or holds a bad number.

@@ -89,7 +89,7 @@ TEST(FightScene, StoreDefaultsGiveAHumanAgainstAComputerFighter) {
 // With the editor's tiles not built yet, a user map from the map store is listed and named, and
 // the fight goes on on plain ground inside the map limits.
 TEST(FightScene, UserMapFromTheMapStore) {
-  test_support::TempDataFolder data;
+  platform::storage::TemporaryDataFolder data;
   SaveData::current = std::make_shared<SaveData>();
   auto tile = std::make_shared<TileData>();
   tile->id = 1;
