@@ -17,6 +17,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/render/window_backend.hpp"
 #include "platform/runtime/log.hpp"
+#include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/demo/demo_scene.hpp"
 #include "scenes/demo/demo_settings.hpp"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     Engine engine = addEngineServices(world, std::move(def));
     Renderer* renderer = engine.renderer;
 
+    // Random maps, bots and rewards differ from one launch to the next; tests and the fight
+    // runner seed the generator themselves to replay exactly.
+    platform::random().setSeed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     const int gameScenes = ::app::registerGameScenes(world);
     scenes::demo::registerDemoScene(world);
     world.loadScene(gameScenes > 0 ? ::app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber);
