@@ -55,3 +55,9 @@ namespace core::survival_settings {
 // ground or body lies behind them on screen.
 constexpr int kButtonLayer = 5;
 }  // namespace core::survival_settings
+
+namespace core::survival_settings {
+// The store's survival map choices (GameManager.mapSurvival) that build the two survival maps.
+constexpr int kSurvivalMapFirstSetting = -1;
+constexpr int kSurvivalMapSecondSetting = -2;
+}  // namespace core::survival_settings
