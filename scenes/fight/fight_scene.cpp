@@ -7,6 +7,7 @@
 #include "core/camera_dual_joystick.hpp"
 #include "core/char_hp.hpp"
 #include "core/fight_physics.hpp"
+#include "core/fight_setup_settings.hpp"
 #include "core/game_begin.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
@@ -33,6 +34,7 @@
 #include "scenes/fight/level_codes.hpp"
 #include "scenes/fight_hud/fight_hud.hpp"
 #include "scenes/fighter/fighter_template.hpp"
+#include "scenes/survival/survival_maps.hpp"
 #include "weapons/weapon_table.hpp"
 
 namespace scenes::fight {
@@ -192,6 +194,9 @@ void buildFightScene(World& world) {
   begin->count = s::kReleaseCount;
   begin->SwordCharge = scenery.sky;
   begin->maps = fightMaps();
+  begin->SurvivalMap = &scenes::survival::survivalMapTemplate();
+  begin->SurvivalMap2 = &scenes::survival::survivalMap2Template();
+  begin->MapSelection = core::setup_settings::kNoNumberedMap;  // survival builds no numbered map
   begin->plainMap = &plainMapTemplate();
   begin->NuageSystem = scenery.clouds;
   begin->FULLMOON = scenery.fullMoon;
