@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "platform/app/app_services.hpp"
+#include "platform/render/render_backend.hpp"
 
 namespace platform {
 
 class World;
-class RenderBackend;
 class PhysicsWorld;
 class AudioMixer;
 class TweenSystem;
