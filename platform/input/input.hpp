@@ -58,6 +58,7 @@ class Input : public System {
   // Sticks sign on while switched on; they are brought up to date in sign-on order.
   void addStick(Joystick* stick);
   void removeStick(Joystick* stick);
+  int stickCount() const { return static_cast<int>(sticks_.size()); }  // switched-on sticks
   // True when another stick than `asking` follows this finger.
   bool fingerTakenByStick(int fingerId, const Joystick* asking) const;
   // Draws the visible sticks (base and knob); the renderer's overlay calls it each frame.

@@ -75,8 +75,16 @@ Vec2 Joystick::touchVector(Vec2 pixels) const {
 }
 
 Vec2 Joystick::keyVector(const Input& input, bool& anyHeld) const {
-  auto down = [&](const std::string& key) { return !key.empty() && input.keyHeld(key); };
-  const bool up = down(def_.upKey), left = down(def_.leftKey), dn = down(def_.downKey), right = down(def_.rightKey);
+  // A lone stick on screen (one human) also answers to the other stick's keys, so a single player
+  // may use either hand's keys.
+  const bool alone = input.stickCount() == 1;
+  static const JoystickDefinition kLeft = JoystickDefinition::left(), kRight = JoystickDefinition::right();
+  const JoystickDefinition& other = def_.side == StickSide::Left ? kRight : kLeft;
+  auto down = [&](const std::string& key, const std::string& otherKey) {
+    return (!key.empty() && input.keyHeld(key)) || (alone && !otherKey.empty() && input.keyHeld(otherKey));
+  };
+  const bool up = down(def_.upKey, other.upKey), left = down(def_.leftKey, other.leftKey),
+             dn = down(def_.downKey, other.downKey), right = down(def_.rightKey, other.rightKey);
   anyHeld = up || left || dn || right;
   Vec2 dir{(right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f), (up ? 1.0f : 0.0f) - (dn ? 1.0f : 0.0f)};
   if (dir.x == 0.0f && dir.y == 0.0f) return {};  // opposite keys cancel: held, but no direction

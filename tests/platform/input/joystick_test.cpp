@@ -151,6 +151,20 @@ TEST_F(StickFixture, KeysGiveAQuarterLengthVectorInTheirCombinedDirection) {
   }
 }
 
+TEST_F(StickFixture, ALoneStickAlsoAnswersToTheOtherSticksKeys) {
+  left->setEnabled(false);  // one human: only the right stick is on screen
+  input->script().keyDown("D");
+  frame();
+  EXPECT_TRUE(right->held());
+  EXPECT_NEAR(right->vector().x, 0.25f, 1e-6f);
+  input->script().keyUp("D");
+  left->setEnabled(true);  // two sticks: each keeps its own keys
+  input->script().keyDown("D");
+  frame();
+  EXPECT_FALSE(right->held());
+  EXPECT_TRUE(left->held());
+}
+
 TEST_F(StickFixture, AFingerWinsOverTheKeysWhileItHoldsTheStick) {
   input->script().keyDown("W");
   input->script().press(1, kLeftPress);
