@@ -158,6 +158,8 @@ TEST_F(StickFixture, ALoneStickAlsoAnswersToTheOtherSticksKeys) {
   EXPECT_TRUE(right->held());
   EXPECT_NEAR(right->vector().x, 0.25f, 1e-6f);
   input->script().keyUp("D");
+  frame();
+  EXPECT_FALSE(right->held());
   left->setEnabled(true);  // two sticks: each keeps its own keys
   input->script().keyDown("D");
   frame();
