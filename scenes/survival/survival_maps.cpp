@@ -104,7 +104,7 @@ void buildMap(SceneObject& root, bool second) {
     static_cast<weapons::suiveur&>(m).Joueur = target.ref();
   };
   auto* score = label(*marker, s::kScoreObject, {0.0f, 2.6f, 0.0f}, 1.2f, s::kScoreColor);
-  score->text = std::to_string(0);  // (a literal here trips a false -Wrestrict in GCC 12 at -O3)
+  score->text = "0";
   run->score = score->ref<platform::TextMesh>();
   label(*marker, ss::kScoreTextObject, {0.0f, 7.4f, 0.0f}, 1.3f, s::kTextColor);
   label(*marker, ss::kBestScoreTextObject, {0.0f, 6.2f, 0.0f}, 1.0f, s::kScoreColor);
