@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/hit_rules.hpp"
@@ -19,7 +20,7 @@ void AdaptCollision::onCreated() {
 }
 
 void AdaptCollision::AdaptLayer() {
-  auto* store = world().findObjectOfType<GameManager>();
+  GameManager* store = findGameManager(world());
   if (!store || !store->bulletColWall) return;
   platform::log::info(std::string(settings::kLogAdaptLayer) + std::to_string(object().layer()));
   object().setLayer(poweredLayerOfWeaponLayer(object().layer()));

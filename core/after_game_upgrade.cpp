@@ -1,9 +1,9 @@
 #include "core/after_game_upgrade.hpp"
 
-#include "core/stickman_manag.hpp"
-
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
+#include "core/stickman_manag.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/render/renderable.hpp"
 #include "platform/runtime/log.hpp"
@@ -29,10 +29,8 @@ void AfterGameUpgrade::onCreated() {
     if (r) r->sortingOrder = settings::kFirstPlanOrder;
   for (auto& r : seconPlan)
     if (r) r->sortingOrder = settings::kSecondPlanOrder;
-  if (platform::SceneObject* holder = world().find(settings::kSoundObject))
-    if (auto* s = holder->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
-  if (platform::SceneObject* store = world().find(settings::kGameManagerObject))
-    if (auto* gm = store->getComponent<GameManager>()) gameManager = gm->ref<GameManager>();
+  if (platform::AudioSource* s = findSharedSoundSource(world())) source = s->ref<platform::AudioSource>();
+  if (GameManager* gm = findGameManager(world())) gameManager = gm->ref<GameManager>();
 }
 
 void AfterGameUpgrade::setTexts(const TextRefs& texts, size_t first, size_t second, const std::string& value) {

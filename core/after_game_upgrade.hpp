@@ -40,7 +40,7 @@ class AfterGameUpgrade : public platform::Component {
   platform::Ref<platform::AudioSource> source;  // the shared sound source, found by name when created
   platform::AudioClipRef coin;                  // played with the gold total
   platform::AudioClipRef levelUpSound;          // played with the level-up banner
-  platform::Ref<GameManager> gameManager;       // the store, found by its object name when created
+  platform::Ref<GameManager> gameManager;       // the store, found when created
   std::vector<platform::Ref<platform::Renderable>> firstPlan;  // drawing order 400 when created
   std::vector<platform::Ref<platform::Renderable>> seconPlan;  // drawing order 399 when created
   platform::Ref<platform::Image> LevelBar;      // filled image: share of the current level gained

@@ -1,8 +1,8 @@
 #include "core/colision_aera.hpp"
 
 #include "core/char_hp.hpp"
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
-#include "core/game_settings.hpp"
 #include "core/hit_rules.hpp"
 #include "core/layers.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -23,13 +23,8 @@ void ColisionAera::onCreated() {
   if (auto* own = object().getComponent<platform::Collider>()) collidObj = own->ref<platform::Collider>();
 }
 
-void ColisionAera::takeSettings(bool byType) {
-  GameManager* store = nullptr;
-  if (byType) {
-    store = world().findObjectOfType<GameManager>();
-  } else if (auto* holder = world().find(settings::kGameManagerObject)) {
-    store = holder->getComponent<GameManager>();
-  }
+void ColisionAera::takeSettings() {
+  GameManager* store = findGameManager(world());
   GameManag = store ? store->ref<GameManager>() : platform::Ref<GameManager>();
   getData = true;
   // Survival with two players: the second player is on team 1, so areas that hurt team 0 (the
@@ -39,15 +34,14 @@ void ColisionAera::takeSettings(bool byType) {
     ContactRed = true;
   }
   if (Sound && !source)
-    if (auto* holder = world().find(settings::kSoundObject))
-      if (auto* s = holder->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
+    if (platform::AudioSource* s = findSharedSoundSource(world())) source = s->ref<platform::AudioSource>();
 }
 
 void ColisionAera::onEnabled() {
-  if (!getData) takeSettings(false);
+  if (!getData) takeSettings();
 }
 
-void ColisionAera::onStart() { takeSettings(true); }
+void ColisionAera::onStart() { takeSettings(); }
 
 void ColisionAera::onStep() {
   if (time <= 0)
@@ -80,8 +74,7 @@ void ColisionAera::playHitSound() {
 
 bool ColisionAera::damagePart(platform::SceneObject& part) {
   if (!getData) {
-    if (auto* holder = world().find(settings::kGameManagerObject))
-      if (auto* store = holder->getComponent<GameManager>()) GameManag = store->ref<GameManager>();
+    if (GameManager* store = findGameManager(world())) GameManag = store->ref<GameManager>();
     getData = true;
   }
   platform::Transform* parent = part.transform().parent();

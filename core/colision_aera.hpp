@@ -48,8 +48,8 @@ class ColisionAera : public platform::Component {
   void onTriggerBegin(platform::Collider& other) override;
 
  private:
-  // Store found (by name or by type) and the two-player-survival swap of the blue flag.
-  void takeSettings(bool byType);
+  // Store found and the two-player-survival swap of the blue flag.
+  void takeSettings();
   bool anyFlag() const { return ContactBlue || ContactRed || ContactGreen || ContactPurple; }
   bool hurtsBodyLayer(int layer) const;
   void playHitSound();

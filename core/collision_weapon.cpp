@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/char_hp.hpp"
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/layers.hpp"
@@ -85,13 +86,11 @@ void CollisionWeapon::playClip(const std::vector<platform::AudioClipRef>& clips,
 }
 
 void CollisionWeapon::onCreated() {
-  if (auto* camera = world().find(settings::kCameraObject))
-    if (auto* s = camera->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
+  if (platform::AudioSource* s = findCameraSoundSource(world())) source = s->ref<platform::AudioSource>();
   // Colliders on a child without a body of their own belong to the nearest parent body.
   if (auto* body = object().getComponentInParent<platform::RigidBody>(true))
     Membre = body->ref<platform::RigidBody>();
-  if (auto* store = world().find(settings::kGameManagerObject))
-    if (auto* gm = store->getComponent<GameManager>()) settingsStore = gm->ref<GameManager>();
+  if (GameManager* gm = findGameManager(world())) settingsStore = gm->ref<GameManager>();
 }
 
 void CollisionWeapon::onEnabled() {

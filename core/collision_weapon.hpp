@@ -59,7 +59,7 @@ class CollisionWeapon : public platform::Component {
   platform::Ref<platform::ParticleSystem> ls;   // the burst's particles
   bool hineriteExplPlayer = true;     // use the owner's own hit burst (ImpactDedic)
 
-  platform::Ref<GameManager> settingsStore;  // found by its object name when created
+  platform::Ref<GameManager> settingsStore;  // the settings store, found when created
 
   // Sets up the hit burst for the owner's team; teamEffect must be set first.
   void ChangeExplosMask(PlayerDirection* owner);

@@ -20,7 +20,7 @@ namespace core {
 
 void endgame::onStart() {
   if (!source) source = findSharedSoundSource(world());
-  gManag = world().findObjectOfType<GameManager>();
+  gManag = findGameManager(world());
 }
 
 void endgame::onContactBegin(const platform::Contact& contact) {

@@ -27,7 +27,7 @@ class endgame : public platform::Component {
   bool Stop = false;                        // the zone does nothing
   bool MapEditor = false;                   // the zone belongs to the editor's test
   platform::Vec2 dirKnockBack;              // push direction (x 200 m/s); zero: away from the zone
-  GameManager* gManag = nullptr;            // the settings store, found by type at start
+  GameManager* gManag = nullptr;            // the settings store, found at start
 
   // Run-time: the fighter hit, the body part hit and whether a push is pending.
   platform::Ref<CharHP> perso;

@@ -115,7 +115,7 @@ class GameBegin : public platform::Component {
   std::vector<std::string> saveMaps;                 // run-time: the user's map names
   platform::Text* ManpNum = nullptr;                 // shows a user map's name
   animeFightData* levelData = nullptr;               // level fights: its Map in survival mode 6
-  GameManager* gameManager = nullptr;                // found at start by the store's object name
+  GameManager* gameManager = nullptr;                // the settings store, found at start
   std::shared_ptr<UserMapSource> userMaps;           // null: no user maps
 
   void onStart() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/app/app_services.hpp"
@@ -21,8 +22,7 @@ void setActive(const inGameManag::ObjectRef& o, bool on) {
 }  // namespace
 
 void inGameManag::onStart() {
-  if (platform::SceneObject* store = world().find(settings::kGameManagerObject))
-    if (auto* gm = store->getComponent<GameManager>()) gameManager = gm->ref<GameManager>();
+  if (GameManager* gm = findGameManager(world())) gameManager = gm->ref<GameManager>();
   startMusic();
   if (gameManager) {
     if (source1) source1->setVolume(gameManager->VolumeSoundEffect);

@@ -38,7 +38,7 @@ class inGameManag : public platform::Component {
   ObjectRef ReplayButton;
   ObjectRef RateButton;
   int timeToReset = 1;     // the reload countdown in frames; below 2 it is idle
-  platform::Ref<GameManager> gameManager;  // the store, found by its object name at start
+  platform::Ref<GameManager> gameManager;  // the store, found at start
 
   void Replay();         // reload the fight after the countdown
   void Rate(int open);   // store the rated flag, open the store page unless 0, and replay

@@ -22,7 +22,7 @@ namespace core {
 int PlayerAbility::jumpSteps() const { return static_cast<int>(std::lround(JUMP_TIME)); }
 
 void PlayerAbility::onStart() {
-  GameManag = world().findObjectOfType<GameManager>();
+  GameManag = findGameManager(world());
   if (Shield) {
     bouclier = Shield->getComponent<BouclierAbility>();
     des = Shield->getComponent<DestroyInTime>();

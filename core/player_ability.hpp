@@ -39,7 +39,7 @@ class PlayerAbility : public platform::Component {
   bool stop = false;                        // charging allowed
   float shieldTime = 0.0f;                  // shield charge, steps (full at kShieldCharge)
   platform::SceneObject* Shield = nullptr;  // carries BouclierAbility, DestroyInTime, ColorShield
-  GameManager* GameManag = nullptr;         // the store, found by type when it starts
+  GameManager* GameManag = nullptr;         // the store, found when it starts
   int ShieldT = 0;                          // steps left holding the torso's velocity at zero
   DestroyInTime* des = nullptr;             // the shield's lifetime
   BouclierAbility* bouclier = nullptr;      // the shield's growth

@@ -17,7 +17,7 @@ class GameManager;
 class Regroup : public platform::Component {
  public:
   Regroup* RegroupScript = nullptr;     // the component that pulls; may be this one
-  GameManager* gManag = nullptr;        // the store, found by its object name when it starts
+  GameManager* gManag = nullptr;        // the store, found when it starts
   platform::RigidBody* corps = nullptr;  // the body to pull
   platform::Vec2 dirAttir;              // the attraction point, world metres
 

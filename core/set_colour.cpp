@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/colour_settings.hpp"
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/player_direction.hpp"
@@ -126,9 +127,7 @@ bool SetColour::usesIndividualColours(int mode, bool teamGame) {
 }
 
 void SetColour::onStart() {
-  gameManager = nullptr;
-  if (platform::SceneObject* store = world().find(settings::kGameManagerObject))
-    gameManager = store->getComponent<GameManager>();
+  gameManager = findGameManager(world());
   if (!gameManager) {
     platform::log::warning(cs::kLogNoSettingsStore);
     return;

@@ -56,7 +56,7 @@ void applyFighterColours(PlayerDirection& fighter, std::string_view code, int te
 
 class SetColour : public platform::Component {
  public:
-  GameManager* gameManager = nullptr;  // found at start by the store's object name
+  GameManager* gameManager = nullptr;  // the settings store, found at start
   SpriteList player1, player2, player3, player4;              // body-part sprites, colour-code order
   SpriteList player1Art, player2Art, player3Art, player4Art;  // joint sprites (11 each)
   bool teamGame = false;  // run-time; two present slots share a team

@@ -1,14 +1,13 @@
 #include "core/sound_proj.hpp"
 
-#include "core/game_settings.hpp"
+#include "core/fight_lookup.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace core {
 
 void soundProj::onCreated() {
-  if (auto* holder = world().find(settings::kSoundObject))
-    if (auto* s = holder->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
+  if (platform::AudioSource* s = findSharedSoundSource(world())) source = s->ref<platform::AudioSource>();
 }
 
 void soundProj::onEnabled() {

@@ -33,7 +33,7 @@ void StickmanManag::onCreated() {
 }
 
 void StickmanManag::onStart() {
-  gameManager = world().findObjectOfType<GameManager>();
+  gameManager = findGameManager(world());
   level = gameManager ? levelOf(gameManager->exp) : 0;
   if (agu && gameManager) {
     agu->GoldF(gameManager->coins);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/equilibre.hpp"
+#include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/layers.hpp"
@@ -28,10 +29,8 @@ void TraverseCol::InitLayer() { layer = object().layer(); }
 
 void TraverseCol::onStart() {
   if (!source)
-    if (auto* camera = world().find(settings::kCameraObject))
-      if (auto* s = camera->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
-  if (auto* holder = world().find(settings::kGameManagerObject))
-    if (auto* store = holder->getComponent<GameManager>()) settingsStore = store->ref<GameManager>();
+    if (platform::AudioSource* s = findCameraSoundSource(world())) source = s->ref<platform::AudioSource>();
+  if (GameManager* store = findGameManager(world())) settingsStore = store->ref<GameManager>();
   invoke(settings::kInvokeInitLayer, kInitLayerDelay, &TraverseCol::InitLayer);
   setEnabled(false);
 }

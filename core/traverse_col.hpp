@@ -27,7 +27,7 @@ class TraverseCol : public platform::Component {
   platform::Ref<Equilibre> equil2;
   bool AiPart = false;                // stays on the pass-through layer once moved there
   platform::Ref<platform::AudioSource> source;  // the camera object's sound source if none is set
-  platform::Ref<GameManager> settingsStore;     // found by its object name when it starts
+  platform::Ref<GameManager> settingsStore;     // the settings store, found when it starts
 
   // Balance stun added by a weapon strike at relative speed v: min(v^2 / 29 + 136, 340).
   static float balanceStun(float relativeSpeedSquared);

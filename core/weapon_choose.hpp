@@ -33,7 +33,7 @@ class humCont;
 
 class weaponChoose : public platform::Component {
  public:
-  GameManager* gameManager = nullptr;  // found at start by the store's object name
+  GameManager* gameManager = nullptr;  // the settings store, found at start
   int Choose1 = -1, Choose2 = -1, Choose3 = -1, Choose4 = -1;  // -1 at start; the bots' weapon table reads Choose2
   std::vector<const platform::Template*> weapon;  // weapon number n is entry n - 1
   std::array<platform::Ref<platform::SceneObject>, 4> player;  // the fighters' root objects

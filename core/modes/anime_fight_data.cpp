@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/char_hp.hpp"
+#include "core/fight_lookup.hpp"
 #include "core/fight_setup_settings.hpp"
 #include "core/game_manager.hpp"
 #include "core/modes/level_data.hpp"
@@ -37,7 +38,7 @@ float animeFightData::charToFloat(char c) {
 }
 
 void animeFightData::onCreated() {
-  Gmanag = world().findObjectOfType<GameManager>();
+  Gmanag = findGameManager(world());
   if (!Gmanag || Gmanag->Mode != s::kLevelFightMode) return;
   if (!lvlData || lvlData->levels.empty()) {
     platform::log::warning(s::kLogNoLevels);

@@ -27,7 +27,7 @@ class animeFightData : public platform::Component {
  public:
   int Map = 0;                         // the decoded map number (added to this scene value)
   const LevelData* lvlData = nullptr;  // the level codes
-  GameManager* Gmanag = nullptr;       // found by type
+  GameManager* Gmanag = nullptr;       // the settings store, found when created
   std::string Data;                    // the chosen level code
   std::string color3;                  // the decoded colour code (put in front of this scene value)
   int weapon31 = 0;                    // first-hand weapon number (added)

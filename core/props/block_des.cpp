@@ -1,5 +1,6 @@
 #include "core/props/block_des.hpp"
 
+#include "core/fight_lookup.hpp"
 #include "core/game_settings.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/contact.hpp"
@@ -12,8 +13,7 @@ namespace core {
 
 void BlockDes::takeSharedSource() {
   if (!Block || source) return;
-  if (platform::SceneObject* holder = world().find(settings::kSoundObject))
-    if (auto* s = holder->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
+  if (platform::AudioSource* s = findSharedSoundSource(world())) source = s->ref<platform::AudioSource>();
 }
 
 void BlockDes::onCreated() { takeSharedSource(); }

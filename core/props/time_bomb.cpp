@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/fight_lookup.hpp"
 #include "core/game_settings.hpp"
 #include "core/props/props_settings.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -18,8 +19,7 @@ void TimeBomb::onStart() {
   timeToActivate = platform::random().range(kFuseMin, kFuseMax + 1);
   invokeRepeating(props::settings::kInvokeBombTick, kFirstTick, kTickPeriod, &TimeBomb::TimeActivate);
   if (auto* own = object().getComponent<platform::RigidBody>()) rb = own->ref<platform::RigidBody>();
-  if (platform::SceneObject* holder = world().find(settings::kSoundObject))
-    if (auto* s = holder->getComponent<platform::AudioSource>()) source = s->ref<platform::AudioSource>();
+  if (platform::AudioSource* s = findSharedSoundSource(world())) source = s->ref<platform::AudioSource>();
 }
 
 void TimeBomb::TimeActivate() {
