@@ -5,12 +5,13 @@
 
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime_settings.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace platform {
 
 void Routine::promise_type::unhandled_exception() {
-  log::error("a routine threw an exception");
+  log::error(runtime_settings::kLogRoutineThrew);
   std::terminate();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/template.hpp"
 
 #include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime_settings.hpp"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ const Template* TemplateRegistry::add(std::string name, std::function<void(Scene
 const Template* TemplateRegistry::find(std::string_view name) const {
   for (auto& t : templates_)
     if (t->name == name) return t.get();
-  log::error("no template named " + std::string(name));
+  log::error(std::string(runtime_settings::kLogNoTemplateNamed) + std::string(name));
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime_settings.hpp"
 
 namespace platform {
 
@@ -56,7 +57,8 @@ SceneObject* World::instantiateUnder(const Template& t, SceneObject* parent, Vec
 
 SceneObject* World::clone(SceneObject& original) {
   if (!original.madeBy_) {
-    log::error("cannot clone " + original.name + ": it was not made by a template");
+    log::error(std::string(runtime_settings::kLogCannotClone) + original.name +
+               std::string(runtime_settings::kLogNotFromTemplate));
     return nullptr;
   }
   BuildScope scope(*this);
@@ -178,8 +180,8 @@ void World::destroy(SceneObject* object, float delaySeconds) {
   if (!object || object->destroyed()) return;
   if (delaySeconds <= 0.0f) return destroy(object);
   Ref<SceneObject> target = object->ref();
-  delayedCalls_.add(object, object->lifeToken(), "Destroy", clock_ + toMicros(delaySeconds), 0,
-                    [this, target] { destroy(target.get()); });
+  delayedCalls_.add(object, object->lifeToken(), runtime_settings::kDelayedDestroyName,
+                    clock_ + toMicros(delaySeconds), 0, [this, target] { destroy(target.get()); });
 }
 
 void World::destroy(Component* component) {
@@ -258,7 +260,7 @@ void World::loadScene(int number) {
       pendingScene_ = static_cast<int>(i);
       return;
     }
-  log::error("no scene number " + std::to_string(number));
+  log::error(std::string(runtime_settings::kLogNoSceneNumber) + std::to_string(number));
 }
 
 void World::loadScene(std::string_view name) {
@@ -267,7 +269,7 @@ void World::loadScene(std::string_view name) {
       pendingScene_ = static_cast<int>(i);
       return;
     }
-  log::error("no scene named " + std::string(name));
+  log::error(std::string(runtime_settings::kLogNoSceneNamed) + std::string(name));
 }
 
 bool World::applyPendingLoad() {
