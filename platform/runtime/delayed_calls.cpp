@@ -20,7 +20,6 @@ void DelayedCalls::add(const void* owner, std::shared_ptr<LifeToken> alive, std:
   e.alive = std::move(alive);
   e.name = std::string(name);
   e.call = std::make_shared<std::function<void()>>(std::move(call));
-  e.cancelled = std::make_shared<bool>(false);
   if (running_)
     incoming_.push_back(std::move(e));
   else
@@ -30,19 +29,19 @@ void DelayedCalls::add(const void* owner, std::shared_ptr<LifeToken> alive, std:
 void DelayedCalls::cancel(const void* owner, std::string_view name) {
   for (auto* list : {&heap_, &incoming_})
     for (auto& e : *list)
-      if (e.owner == owner && e.name == name) *e.cancelled = true;
+      if (e.owner == owner && e.name == name) e.cancelled = true;
 }
 
 void DelayedCalls::cancelAll(const void* owner) {
   for (auto* list : {&heap_, &incoming_})
     for (auto& e : *list)
-      if (e.owner == owner) *e.cancelled = true;
+      if (e.owner == owner) e.cancelled = true;
 }
 
 bool DelayedCalls::pending(const void* owner, std::string_view name) const {
   for (auto* list : {&heap_, &incoming_})
     for (auto& e : *list)
-      if (e.owner == owner && e.name == name && !*e.cancelled && e.alive && e.alive->alive) return true;
+      if (e.owner == owner && e.name == name && !e.cancelled && e.alive && e.alive->alive) return true;
   return false;
 }
 
@@ -52,14 +51,13 @@ void DelayedCalls::runDue(int64_t nowMicros) {
     std::pop_heap(heap_.begin(), heap_.end(), later);
     Entry e = std::move(heap_.back());
     heap_.pop_back();
-    if (*e.cancelled || !e.alive || !e.alive->alive) continue;
+    if (e.cancelled || !e.alive || !e.alive->alive) continue;
     auto call = e.call;
     if (e.period > 0) {
       // The next occurrence is queued before the call runs, so the call can cancel itself by name.
-      Entry next = e;
-      ++next.repeats;
-      next.due = next.start + next.repeats * next.period;
-      push(std::move(next));
+      ++e.repeats;
+      e.due = e.start + e.repeats * e.period;
+      push(std::move(e));
     }
     (*call)();
   }

@@ -35,8 +35,8 @@ class DelayedCalls {
     const void* owner = nullptr;
     std::shared_ptr<LifeToken> alive;
     std::string name;
-    std::shared_ptr<std::function<void()>> call;
-    std::shared_ptr<bool> cancelled;
+    std::shared_ptr<std::function<void()>> call;  // shared: it runs while its next occurrence waits
+    bool cancelled = false;
   };
   static bool later(const Entry& a, const Entry& b) {
     return a.due != b.due ? a.due > b.due : a.order > b.order;
