@@ -69,12 +69,9 @@ void RoutineScheduler::collect() {
 }
 
 void RoutineScheduler::resumeFramePass(int64_t clock, int64_t unscaled) {
-  struct Ready {
-    int64_t due;
-    uint64_t order;
-    uint64_t id;
-  };
   std::vector<Ready> ready;
+  ready.swap(frameReady_);
+  ready.clear();
   const uint64_t passStart = nextWaitOrder_;
   for (auto& e : entries_) {
     if (e.stopped || e.running || e.handle.done() || e.waitOrder >= passStart) continue;
@@ -105,11 +102,14 @@ void RoutineScheduler::resumeFramePass(int64_t clock, int64_t unscaled) {
     e = find(r.id);  // the condition may have started routines
     if (e && !e->stopped) resume(*e);
   }
+  frameReady_.swap(ready);
   collect();
 }
 
 void RoutineScheduler::resumeStepPass() {
   std::vector<uint64_t> ready;
+  ready.swap(stepReady_);
+  ready.clear();
   for (auto& e : entries_)
     if (!e.stopped && !e.running && !e.handle.done() && e.handle.promise().wait.kind == WaitKind::NextStep)
       ready.push_back(e.id);
@@ -117,6 +117,7 @@ void RoutineScheduler::resumeStepPass() {
     Entry* e = find(id);
     if (e && !e->stopped) resume(*e);
   }
+  stepReady_.swap(ready);
   collect();
 }
 

@@ -32,11 +32,20 @@ class RoutineScheduler {
     bool stopped = false;
     bool running = false;
   };
+  struct Ready {  // a routine due in this frame pass
+    int64_t due;
+    uint64_t order;
+    uint64_t id;
+  };
   void resume(Entry& e);
   void collect();  // frees finished and stopped routines that are not running
   Entry* find(uint64_t id);
 
   std::vector<Entry> entries_;
+  // Kept between passes so that resuming allocates nothing once warm. A pass swaps its list out,
+  // so a pass started from inside a routine cannot disturb the one that resumed it.
+  std::vector<Ready> frameReady_;
+  std::vector<uint64_t> stepReady_;
   uint64_t nextId_ = 1;
   uint64_t nextWaitOrder_ = 0;
   int depth_ = 0;  // nesting of resume calls (a routine can start another)
