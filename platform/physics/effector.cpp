@@ -1,6 +1,7 @@
 #include "platform/physics/effector.hpp"
 
 #include "platform/physics/collider.hpp"
+#include "platform/physics/layer_matrix.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/log.hpp"
@@ -30,7 +31,7 @@ void Effector::applyForces() {
     auto* area = dynamic_cast<Collider*>(comps[i].get());
     if (!area || area->destroyed() || !area->isTrigger() || !area->inSimulation()) continue;
     physics_->contacts().forEachTouching(*area, area->contactPairIds(), [this](Collider& other) {
-      if (!((colliderMask_ >> (other.object().layer() & 31)) & 1u)) return;
+      if (!inLayerMask(other.object().layer(), colliderMask_)) return;
       RigidBody* body = other.attachedBody();
       if (!body || body->bodyType() != BodyType::Dynamic) return;
       Vec2 centre = body->worldCenterOfMass();

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// Whether a layer's bit is set in a mask of one bit per layer (queries, effectors).
+inline bool inLayerMask(int layer, uint32_t mask) { return (mask >> (static_cast<unsigned>(layer) & 31u)) & 1u; }
+
 class LayerMatrix {
  public:
   LayerMatrix() { masks_.fill(physics_settings::kAllLayers); }

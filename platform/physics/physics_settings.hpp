@@ -20,6 +20,5 @@ constexpr int kLayerCount = 32;
 // Log texts.
 constexpr const char* kLogNoPhysicsWorld = "physics: no PhysicsWorld in this world; the component does nothing";
 constexpr const char* kLogBadPolygon = "physics: polygon collider needs at least three distinct points; no shape made";
-constexpr const char* kLogBadLayer = "physics: layer out of range 0-31";
 
 }  // namespace platform::physics_settings

@@ -15,8 +15,6 @@ namespace {
 using physics_settings::kVelocityIterations;
 using physics_settings::kPositionIterations;
 
-bool inMask(const Collider* c, uint32_t mask) { return (mask >> (c->object().layer() & 31)) & 1u; }
-
 void sortByCreation(std::vector<Collider*>& out) {
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->creationIndex() < b->creationIndex(); });
   out.erase(std::unique(out.begin(), out.end()), out.end());  // a collider of several shapes counts once
@@ -29,7 +27,7 @@ class Gather : public b2QueryCallback {
   Gather(std::vector<Collider*>& out, uint32_t mask, Test test) : out_(out), mask_(mask), test_(test) {}
   bool ReportFixture(b2Fixture* f) override {
     Collider* c = Collider::fromFixture(f);
-    if (c && inMask(c, mask_) && test_(f)) out_.push_back(c);
+    if (c && inLayerMask(c->object().layer(), mask_) && test_(f)) out_.push_back(c);
     return true;
   }
 
@@ -44,7 +42,7 @@ class NearestRay : public b2RayCastCallback {
   explicit NearestRay(uint32_t mask) : mask_(mask) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider* c = Collider::fromFixture(f);
-    if (!c || !inMask(c, mask_)) return -1.0f;  // ignore and go on
+    if (!c || !inLayerMask(c->object().layer(), mask_)) return -1.0f;  // ignore and go on
     // Equal fractions (two shapes of one surface): the older collider wins, for a stable answer.
     if (hit_ && fraction == fraction_ && c->creationIndex() > hit_->creationIndex()) return fraction;
     hit_ = c;
