@@ -30,6 +30,11 @@ class KeyValueFile {
   KeyValueFile& operator=(const KeyValueFile&) = delete;
 
   const StoredValue* find(std::string_view key) const;  // nullptr when absent
+  template <typename T>
+  const T* findAs(std::string_view key) const {          // nullptr when absent or of another type
+    const StoredValue* value = find(key);
+    return value == nullptr ? nullptr : std::get_if<T>(value);
+  }
   void set(std::string_view key, StoredValue value);    // replaces a value of any type
   bool remove(std::string_view key);                    // true when the key was there
   void clear();                                         // removes every key

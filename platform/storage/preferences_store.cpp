@@ -1,29 +1,20 @@
 #include "platform/storage/preferences_store.hpp"
 
 namespace platform::storage {
-namespace {
-
-template <typename T>
-const T* typed(const KeyValueFile& file, std::string_view key) {
-  const StoredValue* value = file.find(key);
-  return value == nullptr ? nullptr : std::get_if<T>(value);
-}
-
-}  // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 void PreferencesStore::setInt(std::string_view key, std::int32_t value) { file_.set(key, value); }
 
 std::int32_t PreferencesStore::getInt(std::string_view key, std::int32_t fallback) const {
-  const auto* value = typed<std::int32_t>(file_, key);
+  const auto* value = file_.findAs<std::int32_t>(key);
   return value ? *value : fallback;
 }
 
 void PreferencesStore::setFloat(std::string_view key, float value) { file_.set(key, value); }
 
 float PreferencesStore::getFloat(std::string_view key, float fallback) const {
-  const auto* value = typed<float>(file_, key);
+  const auto* value = file_.findAs<float>(key);
   return value ? *value : fallback;
 }
 
@@ -32,7 +23,7 @@ void PreferencesStore::setString(std::string_view key, std::string_view value) {
 }
 
 std::string PreferencesStore::getString(std::string_view key, std::string_view fallback) const {
-  const auto* value = typed<std::string>(file_, key);
+  const auto* value = file_.findAs<std::string>(key);
   return value ? *value : std::string(fallback);
 }
 

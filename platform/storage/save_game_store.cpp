@@ -11,8 +11,7 @@ bool SaveGameStore::store(std::string_view key, StoredValue value) {
 
 template <typename T>
 T SaveGameStore::load(std::string_view key, T fallback) const {
-  const StoredValue* value = file_.find(key);
-  const T* typed = value == nullptr ? nullptr : std::get_if<T>(value);
+  const T* typed = file_.findAs<T>(key);
   return typed ? *typed : std::move(fallback);
 }
 
