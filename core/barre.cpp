@@ -5,6 +5,7 @@
 #include "core/char_hp.hpp"
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
+#include "core/game_settings.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/scene_object.hpp"
 
@@ -16,7 +17,7 @@ void barre::onStart() {
   if (gManag && !gManag->HealthBar)
     for (platform::Sprite* s : bar)
       if (s) s->color = {0.0f, 0.0f, 0.0f, 0.0f};
-  invoke("calcMaxHP", 0.1f, &barre::calcMaxHP);
+  invoke(settings::kInvokeCalcMaxHP, 0.1f, &barre::calcMaxHP);
 }
 
 void barre::calcMaxHP() {

@@ -5,6 +5,7 @@
 
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
+#include "core/game_settings.hpp"
 #include "core/player_direction.hpp"
 #include "core/stickman_manag.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -34,7 +35,7 @@ void cameraDualJoystick::onStart() {
   setSize(kBaseSize);
   gManager = findGameManager(world());
   if (!sMan) sMan = findStickmanManag(world());
-  invoke("initCam", 0.05f, &cameraDualJoystick::initCam);
+  invoke(settings::kInvokeInitCam, 0.05f, &cameraDualJoystick::initCam);
 }
 
 void cameraDualJoystick::setSize(float size) {
@@ -50,7 +51,7 @@ void cameraDualJoystick::CamChange() {
 }
 
 void cameraDualJoystick::chooseView() {
-  platform::log::info("camera: choosing the view");
+  platform::log::info(settings::kLogCameraChoosing);
   OptionViewCam = -1;
   if (!sMan) return;
   std::vector<PlayerDirection*> list;

@@ -10,6 +10,7 @@ namespace core::setup_settings {
 // ---- Map numbers
 constexpr int kRandomMap = 21;       // asks for a random draw
 constexpr int kFirstUserMap = 42;    // map 42 + k is entry k of the map listing
+// The store's survival map choices (GameManager.mapSurvival) that build the two survival maps.
 constexpr int kSurvivalMapFirst = -1;
 constexpr int kSurvivalMapSecond = -2;
 constexpr int kNoNumberedMap = -1;   // survival: no numbered map is built
@@ -41,7 +42,6 @@ constexpr float kTileSizersOffDelay = 0.5f;  // seconds after a user map is buil
 constexpr std::string_view kInvokeInst = "inst";
 
 // ---- Weapons
-constexpr int kSlotCount = 4;
 constexpr int kLevelFightSlot = 2;  // the level fight's opponent: slot 3 (green)
 constexpr int kLevelFightMode = 6;
 constexpr int kSecondHandLimb = 1;  // limb slots: 0 first hand, 1 second hand, 2 first foot

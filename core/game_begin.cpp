@@ -111,7 +111,7 @@ bool GameBegin::buildSurvivalMap() {
 }
 
 void GameBegin::applyOutlines() {
-  for (int slot = 0; slot < s::kSlotCount; ++slot) {
+  for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     platform::SceneObject* root = Player[static_cast<std::size_t>(slot)].get();
     if (!root) continue;
     const int outline = gameManager->outlineOf(slot);

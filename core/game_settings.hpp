@@ -150,6 +150,16 @@ constexpr std::string_view kLogStickLeft = "humCont: left stick for slot ";
 constexpr std::string_view kLogStickRight = "humCont: right stick for slot ";
 constexpr std::string_view kLogTerrainRayMissed = "BotAi: terrain ray found nothing below ";
 
+// ---- Fighter hub (PlayerDirection), health bar (barre), living fighters (StickmanManag), camera.
+constexpr std::string_view kInvokeTimeRetriveGoDown = "TimeRetriveGoDown";  // PlayerDirection: a dive may come again
+constexpr std::string_view kInvokeCalcMaxHP = "calcMaxHP";                  // barre: full health read once
+constexpr std::string_view kInvokeMinTimeFunc = "MinTimeFunc";              // StickmanManag: the fight lasted long enough
+constexpr std::string_view kInvokeLevelCalc = "LevelCalc";                  // StickmanManag: the level bar after a gain
+constexpr std::string_view kInvokeInitCam = "initCam";                      // cameraDualJoystick: the view choice
+constexpr std::string_view kLogFighterLeft = "a fighter left the fight";
+constexpr std::string_view kLogLevelUp = "level up";
+constexpr std::string_view kLogCameraChoosing = "camera: choosing the view";
+
 // ---- Status effects, jump and energy shield, body recovery.
 constexpr std::string_view kInvokeRemoveStun = "RemoveStun";            // CharHP and TournateState: a stun ends
 constexpr std::string_view kInvokeDeathStep1 = "DeathStep1";            // CharHP: a dead fighter's colliders go

@@ -3,6 +3,7 @@
 #include "core/equilibre.hpp"
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
+#include "core/game_settings.hpp"
 #include "core/jambe.hpp"
 #include "core/pied.hpp"
 #include "platform/physics/hinge_joint.hpp"
@@ -74,7 +75,7 @@ void PlayerDirection::setStanding(bool up) {
     if (tete) tete->addImpulse(direction * kDiveHeadImpulse);
     if (corpsR) corpsR->addImpulse(direction * kDiveTorsoImpulse);
     GoDownTime = true;
-    invoke("TimeRetriveGoDown", 2.0f, &PlayerDirection::TimeRetriveGoDown);
+    invoke(settings::kInvokeTimeRetriveGoDown, 2.0f, &PlayerDirection::TimeRetriveGoDown);
   }
 }
 

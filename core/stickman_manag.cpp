@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/camera_dual_joystick.hpp"
 #include "core/after_game_upgrade.hpp"
+#include "core/camera_dual_joystick.hpp"
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
-#include "platform/storage/preferences_store.hpp"
 #include "core/game_settings.hpp"
 #include "core/player_direction.hpp"
 #include "platform/app/app_services.hpp"
@@ -16,6 +15,7 @@
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"
+#include "platform/storage/preferences_store.hpp"
 
 namespace core {
 
@@ -41,7 +41,7 @@ void StickmanManag::onStart() {
     agu->changeLevel();
     agu->levelCalc(level, gameManager->exp);
   }
-  invoke("MinTimeFunc", kMinTimeSeconds, &StickmanManag::MinTimeFunc);
+  invoke(settings::kInvokeMinTimeFunc, kMinTimeSeconds, &StickmanManag::MinTimeFunc);
 }
 
 PlayerDirection* StickmanManag::first() const {
@@ -51,7 +51,7 @@ PlayerDirection* StickmanManag::first() const {
 }
 
 void StickmanManag::StickmanRemoved() {
-  platform::log::info("a fighter left the fight");
+  platform::log::info(settings::kLogFighterLeft);
   targets.erase(std::remove_if(targets.begin(), targets.end(), [](auto& t) { return !t; }), targets.end());
   if (targets.empty()) return;
   PlayerDirection* leader = targets[0].get();
@@ -148,9 +148,9 @@ void StickmanManag::EndGameCalculation() {
   if (agu) agu->addExpF(expToWin);
   newLevel = levelOf(gameManager->exp);
   if (agu) agu->ExpF(newLevel);
-  invoke("LevelCalc", 1.0f, &StickmanManag::LevelCalc);
+  invoke(settings::kInvokeLevelCalc, 1.0f, &StickmanManag::LevelCalc);
   if (level < newLevel) {
-    platform::log::info("level up");
+    platform::log::info(settings::kLogLevelUp);
     if (agu) agu->LevelUp(newLevel);
   }
   prefs.save();

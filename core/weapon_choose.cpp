@@ -70,7 +70,7 @@ void weaponChoose::onStart() {
   InitWeapon();
   Choose1 = Choose2 = Choose3 = Choose4 = -1;
 
-  for (int slot = 0; slot < s::kSlotCount; ++slot)
+  for (int slot = 0; slot < settings::kSlotCount; ++slot)
     if (CharHP* hp = PlayersChar[static_cast<std::size_t>(slot)]) hp->InitPlayer(gm.TeamPl[static_cast<std::size_t>(slot)], gm.TypePl[static_cast<std::size_t>(slot)]);
 
   std::array<int, 4> index{};
@@ -83,7 +83,7 @@ void weaponChoose::onStart() {
     index[3] = weapSel(gm.weaponP);
   }
 
-  for (int slot = 0; slot < s::kSlotCount; ++slot) {
+  for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     const std::size_t i = static_cast<std::size_t>(slot);
     if (gm.TypePl[i] == kAbsent) continue;
     PlayerDirection* hub = playDir[i];
@@ -96,7 +96,7 @@ void weaponChoose::onStart() {
     }
   }
 
-  for (int slot = 0; slot < s::kSlotCount; ++slot) {
+  for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     const std::size_t i = static_cast<std::size_t>(slot);
     platform::SceneObject* root = player[i].get();
     const int type = gm.TypePl[i];

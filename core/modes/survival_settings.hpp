@@ -48,16 +48,8 @@ constexpr std::string_view kLogNoAdService = "survival: no ad service, the conti
 constexpr std::string_view kLogNoRun = "survival enemy: no survival run in the scene";
 constexpr std::string_view kLogNoFightList = "survival enemy: no list of living fighters";
 
-}  // namespace core::survival_settings
-
-namespace core::survival_settings {
 // The survival buttons lie on this layer alone, so that a touch finds them through whatever
 // ground or body lies behind them on screen.
 constexpr int kButtonLayer = 5;
-}  // namespace core::survival_settings
 
-namespace core::survival_settings {
-// The store's survival map choices (GameManager.mapSurvival) that build the two survival maps.
-constexpr int kSurvivalMapFirstSetting = -1;
-constexpr int kSurvivalMapSecondSetting = -2;
 }  // namespace core::survival_settings

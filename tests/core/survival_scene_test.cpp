@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/char_hp.hpp"
+#include "core/fight_setup_settings.hpp"
 #include "core/game_manager.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "core/modes/survivor_map_generation.hpp"
@@ -47,7 +48,7 @@ std::unique_ptr<test_support::Harness> loadSurvival(int mapSurvival, int playerT
 std::string picture(const std::string& name) { return ::testing::TempDir() + "survival_" + name + ".png"; }
 
 TEST(SurvivalScene, FirstMapRunsAComputerPlayerToTheEndOfItsRun) {
-  auto h = loadSurvival(ss::kSurvivalMapFirstSetting, 3);
+  auto h = loadSurvival(setup_settings::kSurvivalMapFirst, 3);
   platform::World& w = h->world();
   h->steps(60);
   auto* run = w.findObjectOfType<SurvivorMapGeneration>();
@@ -76,7 +77,7 @@ TEST(SurvivalScene, FirstMapRunsAComputerPlayerToTheEndOfItsRun) {
 }
 
 TEST(SurvivalScene, SecondMapBuildsItsCourseAndThreeEnemies) {
-  auto h = loadSurvival(ss::kSurvivalMapSecondSetting, 0);
+  auto h = loadSurvival(setup_settings::kSurvivalMapSecond, 0);
   platform::World& w = h->world();
   h->steps(150);
   EXPECT_NE(w.find("SurvivalMap2"), nullptr);
