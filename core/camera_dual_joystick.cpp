@@ -95,20 +95,20 @@ void cameraDualJoystick::moveTowards(platform::Vec2 target, float dt) {
 
 platform::Vec3 cameraDualJoystick::GetCenterPoint() const {
   if (!sMan) return {};
-  std::vector<PlayerDirection*> list;
-  for (auto& t : sMan->targets)
-    if (t) list.push_back(t.get());
-  if (list.empty()) return {};
-  if (list.size() == 1) {
-    platform::Vec2 p = torsoPosition(list[0]);
-    return {p.x, p.y, 0.0f};
+  int living = 0;
+  platform::Vec2 lo, hi;
+  for (auto& t : sMan->targets) {
+    if (!t) continue;
+    const platform::Vec2 p = torsoPosition(t.get());
+    if (living++ == 0) {
+      lo = hi = p;
+    } else {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
   }
-  platform::Vec2 lo = torsoPosition(list[0]), hi = lo;
-  for (auto* f : list) {
-    platform::Vec2 p = torsoPosition(f);
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
+  if (living == 0) return {};
+  if (living == 1) return {lo.x, lo.y, 0.0f};
   return {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0.0f};
 }
 
