@@ -84,23 +84,23 @@ void Renderer::frame(float seconds, float /*unscaledSeconds*/) {
     if (r->simulates() && !r->destroyed()) r->simulate(seconds);
 }
 
-void Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
-  std::vector<Rect> views;
-  views.reserve(cameras.size());
-  for (Camera* c : cameras) views.push_back(c->worldRect());
-  std::vector<Component*> targets;
+bool Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
+  views_.clear();
+  for (Camera* c : cameras) views_.push_back(c->worldRect());
+  bool hooksRan = false;
   for (Sprite* s : sprites_) {
     if (s->destroyed() || s->object().destroyed()) continue;
     bool visible = false;
     Rect bounds;
     if (s->isActiveAndEnabled() && s->worldBounds(bounds))
-      visible = std::any_of(views.begin(), views.end(), [&](const Rect& v) { return v.overlaps(bounds); });
+      visible = std::any_of(views_.begin(), views_.end(), [&](const Rect& v) { return v.overlaps(bounds); });
     if (visible == s->visible_) continue;
     s->visible_ = visible;
+    hooksRan = true;
     // A hook may add components or destroy things: call on a copy of the list.
-    targets.clear();
-    for (const auto& c : s->object().components()) targets.push_back(c.get());
-    for (Component* c : targets) {
+    targets_.clear();
+    for (const auto& c : s->object().components()) targets_.push_back(c.get());
+    for (Component* c : targets_) {
       if (c->destroyed()) continue;
       if (visible)
         c->onBecameVisible();
@@ -108,6 +108,7 @@ void Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
         c->onBecameInvisible();
     }
   }
+  return hooksRan;
 }
 
 void Renderer::drawCamera(Camera& camera) {
@@ -133,10 +134,10 @@ void Renderer::drawCamera(Camera& camera) {
 
 void Renderer::draw() {
   gatherRenderables();
-  updateVisibility(cameras_);
+  const bool hooksRan = updateVisibility(cameras_);
   if (!backend_) return;
   // Visibility hooks may have switched things off: gather again before drawing.
-  gatherRenderables();
+  if (hooksRan) gatherRenderables();
   painter_->clearClipRect();
   if (cameras_.empty()) painter_->clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
   for (Camera* camera : cameras_) drawCamera(*camera);

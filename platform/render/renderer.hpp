@@ -27,6 +27,7 @@ namespace platform {
 
 class World;
 class Camera;
+class Component;
 class Renderable;
 class Sprite;
 class FontCache;
@@ -72,7 +73,8 @@ class Renderer : public System {
     size_t sequence;
   };
   void gatherRenderables();
-  void updateVisibility(const std::vector<Camera*>& cameras);
+  // Sends the visibility events; true when any hook ran (and so may have changed the scene).
+  bool updateVisibility(const std::vector<Camera*>& cameras);
   void drawCamera(Camera& camera);
 
   World& world_;
@@ -94,6 +96,8 @@ class Renderer : public System {
   std::vector<Sprite*> sprites_;          // every sprite, active or not, for visibility
   std::vector<Camera*> cameras_;
   std::vector<DrawItem> items_;
+  std::vector<Rect> views_;            // scratch: the cameras' world rectangles
+  std::vector<Component*> targets_;    // scratch: components told of a visibility change
 };
 
 }  // namespace platform

@@ -71,29 +71,26 @@ void Sprite::outline(std::vector<Vec2>& out, int segments) const {
 }
 
 bool Sprite::worldBounds(Rect& bounds) const {
-  // The size box holds every shape but polygons, so four corners are enough.
-  Vec2 corners[4];
-  int n = 0;
-  std::vector<Vec2> poly;
-  const Vec2* pts = corners;
+  const Affine2 m = Affine2::ofTransform(transform());
   if (shape == SpriteShape::Polygon) {
-    outline(poly, 8);
-    if (poly.empty()) return false;
-    pts = poly.data();
-    n = static_cast<int>(poly.size());
-  } else {
-    float hw = std::fabs(size.x) * 0.5f, hh = std::fabs(size.y) * 0.5f;
-    Vec2 c{flipX ? -offset.x : offset.x, flipY ? -offset.y : offset.y};
-    corners[0] = {c.x - hw, c.y - hh};
-    corners[1] = {c.x + hw, c.y - hh};
-    corners[2] = {c.x + hw, c.y + hh};
-    corners[3] = {c.x - hw, c.y + hh};
-    n = 4;
+    // The corners as outline() places them, read in place: bounds are taken every frame.
+    if (points.empty()) return false;
+    auto world = [&](Vec2 p) {
+      p = p + offset;
+      return m.apply({flipX ? -p.x : p.x, flipY ? -p.y : p.y});
+    };
+    const Vec2 first = world(points[0]);
+    bounds = {first.x, first.y, 0.0f, 0.0f};
+    for (size_t i = 1; i < points.size(); ++i) bounds.include(world(points[i]));
+    return true;
   }
-  Affine2 m = Affine2::ofTransform(transform());
-  Vec2 first = m.apply(pts[0]);
+  // The size box holds every other shape, so four corners are enough.
+  const float hw = std::fabs(size.x) * 0.5f, hh = std::fabs(size.y) * 0.5f;
+  const Vec2 c{flipX ? -offset.x : offset.x, flipY ? -offset.y : offset.y};
+  const Vec2 corners[4] = {{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}};
+  const Vec2 first = m.apply(corners[0]);
   bounds = {first.x, first.y, 0.0f, 0.0f};
-  for (int i = 1; i < n; ++i) bounds.include(m.apply(pts[i]));
+  for (int i = 1; i < 4; ++i) bounds.include(m.apply(corners[i]));
   return true;
 }
 
