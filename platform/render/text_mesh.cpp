@@ -18,7 +18,8 @@ bool TextMesh::worldBounds(Rect& bounds) const {
   Vec2 box = lastBoxSize_;
   if (box.x <= 0.0f) box = {worldFontSize() * static_cast<float>(text.size()), worldFontSize() * 1.2f};
   Vec3 s = transform().lossyScale();
-  float extent = 0.5f * std::sqrt(box.x * box.x * s.x * s.x + box.y * box.y * s.y * s.y) * 2.0f;
+  // The box's whole diagonal on each side of the anchor holds it under any alignment and rotation.
+  float extent = std::sqrt(box.x * box.x * s.x * s.x + box.y * box.y * s.y * s.y);
   Vec2 p = transform().position().xy();
   bounds = {p.x - extent, p.y - extent, 2.0f * extent, 2.0f * extent};
   return true;
