@@ -1,7 +1,5 @@
 #include "platform/ui/canvas_group.hpp"
 
-#include <vector>
-
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/transform.hpp"
 
@@ -18,12 +16,10 @@ CanvasGroupState applyCanvasGroups(const SceneObject& object, CanvasGroupState s
   return state;
 }
 
+// From the top of the hierarchy down; controls ask every frame, so no list is built.
 CanvasGroupState canvasGroupStateOf(const SceneObject& object) {
-  std::vector<const SceneObject*> chain;
-  for (const Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(&t->object());
-  CanvasGroupState state;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) state = applyCanvasGroups(**it, state);
-  return state;
+  const Transform* parent = object.transform().parent();
+  return applyCanvasGroups(object, parent ? canvasGroupStateOf(parent->object()) : CanvasGroupState{});
 }
 
 }  // namespace platform

@@ -24,25 +24,20 @@ void UiTree::rebuild(World& world) {
   canvases_.clear();
   for (Canvas* c : world.findObjectsOfType<Canvas>()) {
     if (c->object().destroyed() || !c->isActiveAndEnabled() || !c->isRoot()) continue;
-    canvases_.push_back({c, canvasGroupStateOf(c->object()), canvases_.size()});
+    canvases_.push_back({c, canvasGroupStateOf(c->object()), canvases_.size(), false});
   }
   // Nested canvases with their own sort order are found while visiting and join the queue; the
   // queue is walked in sort order, so visit canvases one at a time from the lowest order up.
-  std::vector<size_t> done;
   while (true) {
-    const PendingCanvas* next = nullptr;
-    size_t index = 0;
-    for (size_t i = 0; i < canvases_.size(); ++i) {
-      if (std::find(done.begin(), done.end(), i) != done.end()) continue;
-      const PendingCanvas& p = canvases_[i];
+    PendingCanvas* next = nullptr;
+    for (PendingCanvas& p : canvases_) {
+      if (p.visited) continue;
       if (!next || p.canvas->effectiveSortOrder() < next->canvas->effectiveSortOrder() ||
-          (p.canvas->effectiveSortOrder() == next->canvas->effectiveSortOrder() && p.discovery < next->discovery)) {
+          (p.canvas->effectiveSortOrder() == next->canvas->effectiveSortOrder() && p.discovery < next->discovery))
         next = &p;
-        index = i;
-      }
     }
     if (!next) break;
-    done.push_back(index);
+    next->visited = true;
     const PendingCanvas current = *next;  // visiting may grow the queue
     visit(current.canvas->object(), current.state, false, {}, true);
   }
@@ -52,7 +47,7 @@ void UiTree::visit(SceneObject& object, CanvasGroupState state, bool clipped, Ui
   if (object.destroyed() || !object.activeSelf()) return;
   if (!isCanvasRoot) {
     if (auto* nested = object.getComponent<Canvas>(); nested && nested->enabled() && nested->def.overrideSorting) {
-      canvases_.push_back({nested, state, canvases_.size()});
+      canvases_.push_back({nested, state, canvases_.size(), false});
       return;
     }
   }

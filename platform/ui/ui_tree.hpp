@@ -37,6 +37,7 @@ class UiTree {
     Canvas* canvas;
     CanvasGroupState state;
     size_t discovery;
+    bool visited;
   };
   void visit(SceneObject& object, CanvasGroupState state, bool clipped, UiRect clip, bool isCanvasRoot);
 
