@@ -71,7 +71,7 @@ class Joystick : public Component {
   Signal<const StickEvent&> onRelease;  // the finger let go (or the touch was cancelled)
 
   // ---- Drawing (pixels, bottom-left origin)
-  Vec2 baseCentre() const { return held() && touchFinger_ >= 0 ? centre_ : restPixels(); }
+  Vec2 baseCentre() const { return heldByFinger() ? centre_ : restPixels(); }
   Vec2 knobCentre() const;
   float radiusPixels() const;
   JoystickDefinition& definition() { return def_; }
