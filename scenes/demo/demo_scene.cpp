@@ -36,7 +36,7 @@ void addGround(World& world) {
   auto* tiles = ground->addComponent<Sprite>(SpriteShape::Tiled, Vec2{60, 4}, Color::rgb(90, 160, 70));
   tiles->tileSize = {1, 1};
   tiles->tileColor = Color::rgb(80, 145, 60);
-  auto* grass = world.createObject("Grass", ground);
+  auto* grass = world.createObject(std::string(settings::kGrassName), ground);
   grass->transform().setLocalPosition({0, 2.0f});
   grass->addComponent<Sprite>(SpriteShape::Rectangle, Vec2{60, 0.3f}, Color::rgb(60, 120, 40))->sortingOrder = 1;
 }
@@ -61,7 +61,7 @@ void addFighter(World& world) {
       {{0.9f, 3.9f}, 40, {0.35f, 2.0f}, SpriteShape::Capsule},
   };
   for (const Part& p : parts) {
-    SceneObject* o = world.createObject("Part", root);
+    SceneObject* o = world.createObject(std::string(settings::kFighterPartName), root);
     o->transform().setLocalPose(p.position, p.rotation);
     o->addComponent<Sprite>(p.shape, p.size, blue)->sortingOrder = 2;
   }

@@ -9,11 +9,13 @@ inline constexpr std::string_view kSceneName = "demo";
 inline constexpr std::string_view kCameraName = "Main Camera";
 inline constexpr std::string_view kSkyName = "Sky";
 inline constexpr std::string_view kGroundName = "Ground";
+inline constexpr std::string_view kGrassName = "Grass";
 inline constexpr std::string_view kTitleName = "Title";
 inline constexpr std::string_view kTitleText = "hingefight";
 inline constexpr std::string_view kSparksName = "Sparks";
 inline constexpr std::string_view kBallName = "Ball";
 inline constexpr std::string_view kFighterName = "Fighter";
+inline constexpr std::string_view kFighterPartName = "Part";
 
 inline constexpr float kCameraSize = 11.69f;  // the fight camera's base size
 inline constexpr float kGroundTop = -6.0f;    // world y of the ground's surface

@@ -1,6 +1,7 @@
 #include "scenes/intro/intro_scene.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "core/game_settings.hpp"
 #include "core/props/logo_cinematic.hpp"
@@ -27,8 +28,8 @@ constexpr Color kSkyTop{0.05f, 0.07f, 0.15f, 1.0f};
 constexpr Color kSkyBottom{0.16f, 0.2f, 0.36f, 1.0f};
 constexpr int kOrderBar = 10, kOrderWord = 11, kOrderFighter = 12;
 
-SceneObject* part(World& world, SceneObject& parent, const char* name, Vec2 at, float degrees = 0.0f) {
-  SceneObject* o = world.createObject(name, &parent);
+SceneObject* part(World& world, SceneObject& parent, std::string_view name, Vec2 at, float degrees = 0.0f) {
+  SceneObject* o = world.createObject(std::string(name), &parent);
   o->transform().setLocalPose({at.x, at.y, 0.0f}, degrees);
   return o;
 }
@@ -39,7 +40,7 @@ void shape(SceneObject& o, SpriteShape s, Vec2 size, Color color, int order) {
 
 // The word on its bar: the part that slides and turns.
 SceneObject* buildWord(World& world, SceneObject& root) {
-  SceneObject* word = part(world, root, settings::kSlidingPartObject.data(), {0.0f, -0.6f});
+  SceneObject* word = part(world, root, settings::kSlidingPartObject, {0.0f, -0.6f});
   shape(*word, SpriteShape::RoundedRectangle, {11.0f, 2.4f}, kBarColor, kOrderBar);
   auto* text = word->addComponent<TextMesh>(std::string(settings::kLogoText));
   text->fontSize = 16;
@@ -50,9 +51,9 @@ SceneObject* buildWord(World& world, SceneObject& root) {
 
 // A stick fighter with a raised sword, standing on the bar's right end: the part that falls.
 SceneObject* buildFighter(World& world, SceneObject& root) {
-  SceneObject* fighter = part(world, root, settings::kFallingPartObject.data(), {4.0f, 1.9f});
+  SceneObject* fighter = part(world, root, settings::kFallingPartObject, {4.0f, 1.9f});
   struct Piece {
-    const char* name;
+    std::string_view name;
     Vec2 at;
     float degrees;
     Vec2 size;
@@ -60,13 +61,13 @@ SceneObject* buildFighter(World& world, SceneObject& root) {
     Color color;
   };
   const Piece pieces[] = {
-      {"Body", {0.0f, 0.3f}, -8.0f, {0.45f, 1.3f}, SpriteShape::Capsule, kFighterColor},
-      {"Head", {0.12f, 1.25f}, 0.0f, {0.7f, 0.7f}, SpriteShape::Circle, kFighterColor},
-      {"Leg", {-0.25f, -0.75f}, -15.0f, {0.25f, 1.1f}, SpriteShape::Capsule, kFighterColor},
-      {"Leg", {0.25f, -0.75f}, 15.0f, {0.25f, 1.1f}, SpriteShape::Capsule, kFighterColor},
-      {"Arm", {-0.45f, 0.45f}, -35.0f, {0.22f, 0.9f}, SpriteShape::Capsule, kFighterColor},
-      {"Arm", {0.45f, 0.75f}, 35.0f, {0.22f, 0.9f}, SpriteShape::Capsule, kFighterColor},
-      {"Sword", {0.95f, 1.45f}, -25.0f, {0.16f, 1.6f}, SpriteShape::Rectangle, kSwordColor},
+      {settings::kBodyPiece, {0.0f, 0.3f}, -8.0f, {0.45f, 1.3f}, SpriteShape::Capsule, kFighterColor},
+      {settings::kHeadPiece, {0.12f, 1.25f}, 0.0f, {0.7f, 0.7f}, SpriteShape::Circle, kFighterColor},
+      {settings::kLegPiece, {-0.25f, -0.75f}, -15.0f, {0.25f, 1.1f}, SpriteShape::Capsule, kFighterColor},
+      {settings::kLegPiece, {0.25f, -0.75f}, 15.0f, {0.25f, 1.1f}, SpriteShape::Capsule, kFighterColor},
+      {settings::kArmPiece, {-0.45f, 0.45f}, -35.0f, {0.22f, 0.9f}, SpriteShape::Capsule, kFighterColor},
+      {settings::kArmPiece, {0.45f, 0.75f}, 35.0f, {0.22f, 0.9f}, SpriteShape::Capsule, kFighterColor},
+      {settings::kSwordPiece, {0.95f, 1.45f}, -25.0f, {0.16f, 1.6f}, SpriteShape::Rectangle, kSwordColor},
   };
   for (const Piece& p : pieces) shape(*part(world, *fighter, p.name, p.at, p.degrees), p.shape, p.size, p.color, kOrderFighter);
   return fighter;
