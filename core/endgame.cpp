@@ -6,6 +6,7 @@
 #include "core/fight_lookup.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_settings.hpp"
+#include "core/hit_rules.hpp"
 #include "core/layers.hpp"
 #include "core/weapon_data.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -31,11 +32,9 @@ void endgame::onContactBegin(const platform::Contact& contact) {
   colBody = other.ref();
   knockback = true;
   if (MapEditor) dirKnockBack = -contact.normal;
-  if (source && Arme_Data && !Arme_Data->soundHit.empty()) {
-    // Lower clips come more often and the last never: an index below a random bound.
-    int count = static_cast<int>(Arme_Data->soundHit.size());
-    int index = platform::random().range(0, platform::random().range(0, count));
-    source->playOneShot(Arme_Data->soundHit[static_cast<size_t>(index)], kHitVolume);
+  if (source && Arme_Data) {
+    const int index = pickClipIndex(static_cast<int>(Arme_Data->soundHit.size()), platform::random());
+    if (index >= 0) source->playOneShot(Arme_Data->soundHit[static_cast<size_t>(index)], kHitVolume);
   }
 }
 
