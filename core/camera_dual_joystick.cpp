@@ -16,7 +16,6 @@
 namespace core {
 
 namespace {
-constexpr float kStep = 0.02f;
 
 platform::Vec2 bodyPosition(const PlayerDirection* p) {
   return p && p->AvanceCorps ? p->AvanceCorps->position() : platform::Vec2{};
@@ -190,7 +189,7 @@ void WinCam::onStart() {
   tailleCamera = cam ? cam->orthographicSize : 0.0f;
   speed = 0.0f;
   world().setTimeScale(0.5f);
-  world().setFixedStep(0.5f * kStep);
+  world().setFixedStep(0.5f * settings::kFightFixedStep);
 }
 
 void WinCam::onStep() {
@@ -202,7 +201,7 @@ void WinCam::onStep() {
   }
   if (t == 1) {
     world().setTimeScale(1.0f);
-    world().setFixedStep(kStep);
+    world().setFixedStep(settings::kFightFixedStep);
     tailleCamera = cam ? cam->orthographicSize : tailleCamera;
   }
   if (!player) return;
