@@ -21,25 +21,21 @@ constexpr float kOutlineWidth = 0.06f;  // metres of rim round each part
 constexpr int kOutlineOrder = -1;       // behind every part of the figure, in front of the back decor
 const platform::Color kOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 
-// Where joint k sits: on `holder`, at the anchor of the hinge that `anchorPart` carries.
-struct JointPlace {
-  int holder;      // part index (colour-code order); also the part whose colour the joint takes
-  int anchorPart;  // part index of the hinge that gives the point
-};
-// Part indexes: 0 head, 1 arm 1, 2 forearm 1, 3 torso, 4 pelvis, 5 thigh 1, 6 shin 1, 7 arm 2,
-// 8 forearm 2, 9 thigh 2, 10 shin 2. Holders follow the joint colour table.
-constexpr JointPlace kJointPlaces[cs::kJointCount] = {
-    {1, 1},   // shoulder 1
-    {2, 2},   // elbow 1
-    {7, 7},   // shoulder 2
-    {8, 8},   // elbow 2
-    {9, 9},   // hip 2
-    {10, 10}, // knee 2
-    {3, 0},   // neck: the head's hinge, on the torso
-    {4, 3},   // waist: the torso's hinge, on the pelvis
-    {5, 5},   // hip 1
-    {6, 6},   // knee 1
-    {3, 1},   // chest: the first shoulder's point, on the torso
+// Joint k sits on part cs::kJointSource[k], whose colour it takes, at the anchor of the hinge that
+// part kJointAnchorPart[k] carries. Part indexes: 0 head, 1 arm 1, 2 forearm 1, 3 torso, 4 pelvis,
+// 5 thigh 1, 6 shin 1, 7 arm 2, 8 forearm 2, 9 thigh 2, 10 shin 2.
+constexpr int kJointAnchorPart[cs::kJointCount] = {
+    1,   // shoulder 1
+    2,   // elbow 1
+    7,   // shoulder 2
+    8,   // elbow 2
+    9,   // hip 2
+    10,  // knee 2
+    0,   // neck: the head's hinge, on the torso
+    3,   // waist: the torso's hinge, on the pelvis
+    5,   // hip 1
+    6,   // knee 1
+    1,   // chest: the first shoulder's point, on the torso
 };
 
 void addOutline(platform::SceneObject& part, const platform::Sprite& shape) {
@@ -70,16 +66,16 @@ void addFighterLook(platform::SceneObject& root) {
     if (shapes[k]) addOutline(*parts[k], *shapes[k]);
   }
   for (int k = 0; k < cs::kJointCount; ++k) {
-    const JointPlace place = kJointPlaces[k];
-    platform::SceneObject* holder = parts[place.holder];
-    platform::SceneObject* anchorPart = parts[place.anchorPart];
+    const int holderIndex = cs::kJointSource[k], anchorIndex = kJointAnchorPart[k];
+    platform::SceneObject* holder = parts[holderIndex];
+    platform::SceneObject* anchorPart = parts[anchorIndex];
     auto* hinge = anchorPart ? anchorPart->getComponent<platform::HingeJoint>() : nullptr;
-    if (!holder || !shapes[place.holder] || !hinge || !shapes[place.anchorPart]) continue;
+    if (!holder || !shapes[holderIndex] || !hinge || !shapes[anchorIndex]) continue;
     platform::Vec3 from = anchorPart->transform().localPosition();
     platform::Vec2 point{from.x + hinge->anchor().x, from.y + hinge->anchor().y};
     // As wide as the narrower of the two limbs it joins: no joint stands out of the figure.
-    float diameter = std::min(shapes[place.holder]->size.x, shapes[place.anchorPart]->size.x);
-    addJoint(*holder, *shapes[place.holder], point, cs::kJointNames[k], diameter);
+    float diameter = std::min(shapes[holderIndex]->size.x, shapes[anchorIndex]->size.x);
+    addJoint(*holder, *shapes[holderIndex], point, cs::kJointNames[k], diameter);
   }
 }
 
