@@ -25,10 +25,9 @@ constexpr float kSurfaceStripHeight = 0.35f;
 // 11.69 m, 16:9) with a little margin above for tall maps.
 constexpr float kViewLeft = -22.0f, kViewRight = 22.0f, kViewBottom = -12.0f, kViewTop = 14.0f;
 
-// Kill-zone pushes (endgame dirKnockBack; the push is this times 200 m/s). Lava throws the
-// fighter up out of the pool; the map limits throw it back towards the arena.
+// The kill-zone push of lava and toxic pools (endgame dirKnockBack; the push is this times
+// 200 m/s): it throws the fighter up out of the pool.
 constexpr float kLavaPushUp = 0.12f;
-constexpr float kLimitPush = 0.1f;
 
 // Draw order of the map's sprites.
 constexpr int kOrderBackDecor = -5;
