@@ -74,8 +74,7 @@ void buildMap(SceneObject& root, bool second) {
   markPlayers(w);
 
   // The start ground, the walls at both ends and the lava under the whole course.
-  const kit::Look ground = second ? kit::Look{Color::rgb(40, 70, 55), Color::rgb(120, 230, 150)}
-                                  : kit::Look{Color::rgb(92, 84, 78), Color::rgb(150, 200, 90)};
+  const kit::Look ground = courseGround(second);
   const float startRight = ss::kPieceStep * 0.5f;
   kit::slab(root, "StartGround", s::kStartLeft, startRight, s::kLowTop, s::kLowTop - s::kPieceBottom + 1.5f, ground);
   kit::box(root, "LeftWall", {s::kStartLeft - 1.0f, 20.0f}, {2.0f, 60.0f}, ground);

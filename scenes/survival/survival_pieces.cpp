@@ -43,9 +43,8 @@ struct Look {
 };
 
 Look lookOf(bool second) {
-  if (!second)
-    return {{Color::rgb(92, 84, 78), Color::rgb(150, 200, 90)}, Color::rgb(92, 84, 78), false};
-  return {{Color::rgb(40, 70, 55), Color::rgb(120, 230, 150)}, Color::rgb(40, 70, 55), true};
+  const kit::Look ground = courseGround(second);
+  return {ground, ground.fill, second};
 }
 
 void addBlade(SceneObject& root) {
@@ -151,6 +150,11 @@ CourseTemplates registerCourse(bool second) {
 }
 
 }  // namespace
+
+kit::Look courseGround(bool second) {
+  if (!second) return {Color::rgb(92, 84, 78), Color::rgb(150, 200, 90)};
+  return {Color::rgb(40, 70, 55), Color::rgb(120, 230, 150)};
+}
 
 const CourseTemplates& courseTemplates(bool second) {
   static const CourseTemplates first = registerCourse(false);
