@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::storage::TemporaryDataFolder data;  // the player's data is neither read nor changed
-  int status = 0;
   {
     platform::World world;
     platform::EngineDef def;
@@ -107,5 +106,5 @@ int main(int argc, char** argv) {
     else
       std::printf("%s%s%s\n", std::string(s::kNoWinner).c_str(), steps.c_str(), std::string(s::kSteps).c_str());
   }
-  return status;
+  return 0;
 }

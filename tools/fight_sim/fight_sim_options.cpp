@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/fight_sim/fight_sim_settings.hpp"
+#include "weapons/weapon_settings.hpp"
 
 namespace fight_sim {
 
@@ -50,7 +51,9 @@ bool parseWeapons(std::string_view text, Options& o) {
   const std::vector<std::string_view> numbers = splitList(text);
   if (numbers.size() > o.slots.size()) return false;
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    if (!parseNumber(numbers[i], o.slots[i].weapon) || o.slots[i].weapon < 0 || o.slots[i].weapon > 45) return false;
+    if (!parseNumber(numbers[i], o.slots[i].weapon) || o.slots[i].weapon < 0 ||
+        o.slots[i].weapon > weapons::settings::kWeaponCount)
+      return false;
   return true;
 }
 
