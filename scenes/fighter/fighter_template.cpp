@@ -13,6 +13,7 @@
 
 #include "core/barre.hpp"
 #include "core/char_hp.hpp"
+#include "core/colour_settings.hpp"
 #include "core/ai/bot_ai.hpp"
 #include "core/collision_weapon.hpp"
 #include "core/congelation.hpp"
@@ -43,6 +44,15 @@
 namespace scenes {
 
 namespace {
+
+// The parts' object names, from the colour-code table by which the colouring and the look find them.
+namespace cs = core::colour_settings;
+constexpr std::string_view kHeadName = cs::kPartNames[0], kArm1Name = cs::kPartNames[1],
+                           kHand1Name = cs::kPartNames[2], kTorsoName = cs::kPartNames[3],
+                           kPelvisName = cs::kPartNames[4], kLeg1Name = cs::kPartNames[5],
+                           kFoot1Name = cs::kPartNames[6], kArm2Name = cs::kPartNames[7],
+                           kHand2Name = cs::kPartNames[8], kLeg2Name = cs::kPartNames[9],
+                           kFoot2Name = cs::kPartNames[10];
 
 // ---- Tuning (metres, kilograms, degrees, seconds)
 constexpr float kHandSpeed = 12.0f;       // PlayerDirection.speed
@@ -75,10 +85,10 @@ struct Part {
   platform::RigidBody* body;
 };
 
-Part makeCapsule(platform::SceneObject& root, const char* name, std::string_view tag, float centreY, float width,
+Part makeCapsule(platform::SceneObject& root, std::string_view name, std::string_view tag, float centreY, float width,
                  float height, float mass, int order) {
   platform::World& world = root.world();
-  platform::SceneObject* o = world.createObject(name, &root);
+  platform::SceneObject* o = world.createObject(std::string(name), &root);
   o->tag = std::string(tag);
   o->setLayer(core::layers::kBody[0]);
   o->transform().setLocalPosition({0.0f, centreY, 0.0f});
@@ -140,27 +150,27 @@ void buildFighter(platform::SceneObject& root) {
   auto* health = root.addComponent<core::CharHP>();
 
   // Back limbs draw behind the torso, front limbs in front.
-  Part foot2 = makeCapsule(root, "Pied2", kTagSmallMember, kShinLength * 0.5f, kLimbWidth, kShinLength, kShinMass, 0);
-  Part leg2 = makeCapsule(root, "Jambe2", kTagMember, kKneeY + kThighLength * 0.5f, kLimbWidth, kThighLength,
+  Part foot2 = makeCapsule(root, kFoot2Name, kTagSmallMember, kShinLength * 0.5f, kLimbWidth, kShinLength, kShinMass, 0);
+  Part leg2 = makeCapsule(root, kLeg2Name, kTagMember, kKneeY + kThighLength * 0.5f, kLimbWidth, kThighLength,
                           kThighMass, 0);
-  Part arm2 = makeCapsule(root, "Bras2", kTagMember, kShoulderY - kUpperArmLength * 0.5f, kLimbWidth * 0.85f,
+  Part arm2 = makeCapsule(root, kArm2Name, kTagMember, kShoulderY - kUpperArmLength * 0.5f, kLimbWidth * 0.85f,
                           kUpperArmLength, kUpperArmMass, 0);
-  Part hand2 = makeCapsule(root, "Main2", kTagSmallMember, kElbowY - kForearmLength * 0.5f, kLimbWidth * 0.85f,
+  Part hand2 = makeCapsule(root, kHand2Name, kTagSmallMember, kElbowY - kForearmLength * 0.5f, kLimbWidth * 0.85f,
                            kForearmLength, kForearmMass, 0);
-  Part pelvis = makeCapsule(root, "Bassin", kTagMember, kHipY + kPelvisHeight * 0.3f, kLimbWidth * 1.6f, kPelvisHeight,
+  Part pelvis = makeCapsule(root, kPelvisName, kTagMember, kHipY + kPelvisHeight * 0.3f, kLimbWidth * 1.6f, kPelvisHeight,
                             kPelvisMass, 1);
-  Part torso = makeCapsule(root, "Corps", kTagMember, kNeckY - kTorsoHeight * 0.5f, kLimbWidth * 1.7f, kTorsoHeight,
+  Part torso = makeCapsule(root, kTorsoName, kTagMember, kNeckY - kTorsoHeight * 0.5f, kLimbWidth * 1.7f, kTorsoHeight,
                            kTorsoMass, 1);
-  Part foot1 = makeCapsule(root, "Pied1", kTagSmallMember, kShinLength * 0.5f, kLimbWidth, kShinLength, kShinMass, 2);
-  Part leg1 = makeCapsule(root, "Jambe1", kTagMember, kKneeY + kThighLength * 0.5f, kLimbWidth, kThighLength,
+  Part foot1 = makeCapsule(root, kFoot1Name, kTagSmallMember, kShinLength * 0.5f, kLimbWidth, kShinLength, kShinMass, 2);
+  Part leg1 = makeCapsule(root, kLeg1Name, kTagMember, kKneeY + kThighLength * 0.5f, kLimbWidth, kThighLength,
                           kThighMass, 2);
-  Part arm1 = makeCapsule(root, "Bras1", kTagMember, kShoulderY - kUpperArmLength * 0.5f, kLimbWidth * 0.85f,
+  Part arm1 = makeCapsule(root, kArm1Name, kTagMember, kShoulderY - kUpperArmLength * 0.5f, kLimbWidth * 0.85f,
                           kUpperArmLength, kUpperArmMass, 3);
-  Part hand1 = makeCapsule(root, "Main1", kTagSmallMember, kElbowY - kForearmLength * 0.5f, kLimbWidth * 0.85f,
+  Part hand1 = makeCapsule(root, kHand1Name, kTagSmallMember, kElbowY - kForearmLength * 0.5f, kLimbWidth * 0.85f,
                            kForearmLength, kForearmMass, 3);
 
   // The head: a circle, drawn light with a dark rim.
-  platform::SceneObject* headObject = world.createObject("Tete", &root);
+  platform::SceneObject* headObject = world.createObject(std::string(kHeadName), &root);
   headObject->tag = std::string(kTagHead);
   headObject->setLayer(core::layers::kBody[0]);
   headObject->transform().setLocalPosition({0.0f, kNeckY + kHeadRadius * 0.9f, 0.0f});
