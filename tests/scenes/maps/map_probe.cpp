@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/world.hpp"
+#include "scenes/fight/fight_scene_settings.hpp"
 #include "scenes/maps/register_maps.hpp"
 
 namespace maps_test {
@@ -26,9 +27,9 @@ BuiltMap buildMap(const scenes::maps::MapInfo& info, bool offscreen, bool withSt
   World& world = out.harness->world();
 
   SceneObject* camObject = world.createObject("Main Camera");
-  camObject->transform().setPosition({0.0f, 0.0f, -10.0f});
+  camObject->transform().setPosition(scenes::fight::settings::kCameraPosition);
   auto* cam = camObject->addComponent<Camera>();
-  cam->orthographicSize = kFightCameraSize;
+  cam->orthographicSize = scenes::fight::settings::kCameraSize;
   cam->backgroundColor = info.skyStart;
 
   // The sky as the fight scene draws it: a wide vertical line, top colour first.

@@ -15,8 +15,7 @@ class SceneObject;
 
 namespace maps_test {
 
-constexpr float kFightCameraSize = 11.69f;  // the fight camera's base half-height, metres
-constexpr float kStandInWidth = 1.0f;       // a standing fighter, metres
+constexpr float kStandInWidth = 1.0f;  // a standing fighter, metres
 constexpr float kStandInHeight = 4.5f;
 
 struct BuiltMap {
