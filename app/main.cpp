@@ -31,10 +31,20 @@ using namespace platform;
 // is closed or the game quits.
 void runWindowLoop(World& world, const Engine& engine, int frames) {
   Renderer& renderer = *engine.renderer;
+  auto* window = dynamic_cast<WindowBackend*>(renderer.backend());
+  bool wasInFront = true;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int frame = 0; frames == 0 || frame < frames; ++frame) {
     if (renderer.closeRequested() || engine.input->quitRequested() || engine.app->quitRequested()) break;
+    // Going to the background (minimised, or another window in front) is a pause: what the
+    // player earned is written out, as a phone app does when it leaves the screen.
+    if (window && window->window()) {
+      const Uint32 flags = SDL_GetWindowFlags(window->window());
+      const bool inFront = (flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & SDL_WINDOW_MINIMIZED);
+      if (wasInFront && !inFront) engine.app->pause();
+      wasInFront = inFront;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
