@@ -72,7 +72,7 @@ Color ParticleSystem::particleColor(const Particle& p) const {
   Color c = p.startColor;
   if (colorOverLifetimeEnabled) {
     Color g = colorOverLifetime.evaluate(p.age / p.lifetime);
-    c = {c.r * g.r, c.g * g.g, c.b * g.b, c.a * g.a};
+    c = c * g;
   }
   return c;
 }
@@ -168,8 +168,7 @@ void ParticleSystem::drawTrail(const Particle& p, const Camera& camera, ScreenPa
     Color along = trails.colorOverTrail.evaluate(t);
     scratchPoints_.push_back(toScreen.apply(local));
     scratchWidths_.push_back(p.size * trails.widthMultiplier * ppu * (1.0f - t));
-    scratchColors_.push_back({own.r * life.r * along.r, own.g * life.g * along.g, own.b * life.b * along.b,
-                              own.a * life.a * along.a});
+    scratchColors_.push_back(own * life * along);
   };
   add(p.position, 0.0f);
   for (int i = p.trailCount - 1; i >= 0; --i) add(p.trail[static_cast<size_t>(i)], p.trailAge[static_cast<size_t>(i)]);

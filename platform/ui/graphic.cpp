@@ -8,7 +8,9 @@ namespace platform {
 RectTransform* Graphic::rectTransform() const { return object().getComponent<RectTransform>(); }
 
 Color Graphic::drawColor(float groupAlpha) const {
-  return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * groupAlpha};
+  Color c = color * tint_;
+  c.a *= groupAlpha;
+  return c;
 }
 
 }  // namespace platform
