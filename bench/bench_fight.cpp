@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/game_manager.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/store/game_manager.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "core/char_hp.hpp"
-#include "core/fight_physics.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/fight/fight_physics.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
-#include "core/player_direction.hpp"
+#include "core/fight/layers.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"

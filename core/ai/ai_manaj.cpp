@@ -2,7 +2,7 @@
 
 #include "core/ai/ai_direction.hpp"
 #include "core/ai/ai_settings.hpp"
-#include "core/player_direction.hpp"
+#include "core/fighter/player_direction.hpp"
 
 namespace core {
 

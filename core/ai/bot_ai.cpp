@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/fight_lookup.hpp"
-#include "core/game_manager.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fight/layers.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"

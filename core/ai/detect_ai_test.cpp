@@ -5,7 +5,7 @@
 #include "core/ai/ai_settings.hpp"
 #include "core/ai/radar_detect.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/log.hpp"

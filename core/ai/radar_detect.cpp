@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ai/ai_settings.hpp"
-#include "core/player_direction.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"

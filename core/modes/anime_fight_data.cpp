@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/char_hp.hpp"
-#include "core/fight_lookup.hpp"
-#include "core/fight_setup_settings.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/fight/fight_setup_settings.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/modes/level_data.hpp"
-#include "core/player_direction.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"

@@ -1,6 +1,6 @@
 #include "core/modes/instant_i.hpp"
 
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/runtime/scene_object.hpp"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "core/modes/skinad.hpp"
 
-#include "core/fight_lookup.hpp"
-#include "core/game_manager.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "platform/render/sprite.hpp"

@@ -2,16 +2,16 @@
 
 #include <sstream>
 
-#include "core/ad_manager.hpp"
-#include "core/char_hp.hpp"
-#include "core/fight_lookup.hpp"
-#include "core/game_manager.hpp"
+#include "core/ads/ad_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/modes/createrrain.hpp"
 #include "core/modes/skinad.hpp"
 #include "core/modes/survival_settings.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics_world.hpp"

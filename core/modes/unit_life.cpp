@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "core/char_hp.hpp"
-#include "core/fight_lookup.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "core/modes/survivor_map_generation.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/text_mesh.hpp"

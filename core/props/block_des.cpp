@@ -1,6 +1,6 @@
 #include "core/props/block_des.hpp"
 
-#include "core/fight_lookup.hpp"
+#include "core/fight/fight_lookup.hpp"
 #include "core/game_settings.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/contact.hpp"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "core/colision_aera.hpp"
+#include "core/weapon_base/colision_aera.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "core/props/block_des.hpp"
 #include "core/props/chutebloc.hpp"
 #include "core/props/explosion.hpp"

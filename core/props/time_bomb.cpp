@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/fight_lookup.hpp"
+#include "core/fight/fight_lookup.hpp"
 #include "core/game_settings.hpp"
 #include "core/props/props_settings.hpp"
 #include "platform/audio/audio_source.hpp"

@@ -4,7 +4,7 @@
 // The editor's tile component and tile sizers are not built yet: until they are, prepareTile and
 // switchOffTileSizers do nothing, and the fight scene hands GameBegin no tile templates, so a user
 // map is replaced by plain ground (logged).
-#include "core/game_begin.hpp"
+#include "core/fight/game_begin.hpp"
 
 namespace scenes::fight {
 

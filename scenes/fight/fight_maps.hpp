@@ -3,7 +3,7 @@
 // templates.
 #include <vector>
 
-#include "core/game_begin.hpp"
+#include "core/fight/game_begin.hpp"
 
 namespace scenes::fight {
 

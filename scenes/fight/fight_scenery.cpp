@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/endgame.hpp"
+#include "core/fight/endgame.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/line_renderer.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "core/after_game_upgrade.hpp"
+#include "core/fight/after_game_upgrade.hpp"
 #include "core/game_settings.hpp"
-#include "core/in_game_manag.hpp"
-#include "core/ready_go.hpp"
+#include "core/fight/in_game_manag.hpp"
+#include "core/fight/ready_go.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"

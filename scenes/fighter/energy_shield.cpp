@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "core/bouclier_ability.hpp"
-#include "core/color_shield.hpp"
-#include "core/colour_settings.hpp"
-#include "core/destroy_in_time.hpp"
+#include "core/fighter/bouclier_ability.hpp"
+#include "core/fighter/color_shield.hpp"
+#include "core/fighter/colour_settings.hpp"
+#include "core/fighter/destroy_in_time.hpp"
 #include "core/game_settings.hpp"
-#include "core/player_ability.hpp"
-#include "core/weapon_data.hpp"
+#include "core/fighter/player_ability.hpp"
+#include "core/weapon_base/weapon_data.hpp"
 #include "platform/audio/clip_generator.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/rigid_body.hpp"

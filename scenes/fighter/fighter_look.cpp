@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/articulation.hpp"
-#include "core/colour_settings.hpp"
+#include "core/fighter/articulation.hpp"
+#include "core/fighter/colour_settings.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/scene_object.hpp"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/endgame.hpp"
+#include "core/fight/endgame.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/polygon_collider.hpp"
 #include "platform/physics/rigid_body.hpp"

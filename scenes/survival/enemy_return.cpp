@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"

@@ -7,7 +7,7 @@
 #include "core/modes/skinad.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "core/modes/survivor_map_generation.hpp"
-#include "core/player_direction.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "core/colision_aera.hpp"
+#include "core/weapon_base/colision_aera.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "core/modes/rotation_cycle.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "platform/physics/area_effector.hpp"

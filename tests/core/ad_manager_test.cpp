@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ad_manager.hpp"
-#include "core/consent_gate.hpp"
-#include "core/game_manager.hpp"
+#include "core/ads/ad_manager.hpp"
+#include "core/ads/consent_gate.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/ads/ad_settings.hpp"

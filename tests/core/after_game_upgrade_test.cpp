@@ -2,8 +2,8 @@
 // steps after a payment (gold total at 1 s, coin sound at 1.1 s, experience gain at 1.7 s), the
 // level shown 1 s after ExpF, the level-up banner 2.5 s after LevelUp, and the panel working
 // while it is still hidden.
-#include "core/after_game_upgrade.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fight/after_game_upgrade.hpp"
+#include "core/fight/stickman_manag.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game_manager.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/clip_generator.hpp"

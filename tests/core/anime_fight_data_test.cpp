@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/char_hp.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/modes/anime_fight_data.hpp"
 #include "core/modes/level_data.hpp"
-#include "core/player_direction.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/fighter/fighter_template.hpp"

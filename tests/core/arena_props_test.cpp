@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/fight_physics.hpp"
+#include "core/fight/fight_physics.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "core/props/block_des.hpp"
 #include "core/props/chutebloc.hpp"
 #include "core/props/distance_correction.hpp"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/destroy_in_time.hpp"
-#include "core/player_ability.hpp"
-#include "core/regroup.hpp"
-#include "core/securl.hpp"
+#include "core/fighter/destroy_in_time.hpp"
+#include "core/fighter/player_ability.hpp"
+#include "core/fighter/regroup.hpp"
+#include "core/fighter/securl.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"

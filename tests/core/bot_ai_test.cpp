@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ai/bot_ai.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"

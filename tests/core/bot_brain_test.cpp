@@ -8,8 +8,8 @@
 
 #include "core/ai/ai_direction.hpp"
 #include "core/ai/ai_manaj.hpp"
-#include "core/human.hpp"
-#include "core/weapon_choose.hpp"
+#include "core/fighter/human.hpp"
+#include "core/fight/weapon_choose.hpp"
 #include "platform/runtime/random.hpp"
 #include "tests/core/weapon_test_scene.hpp"
 #include "weapons/shared/ai_weapon_profile.hpp"

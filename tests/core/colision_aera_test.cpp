@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/colision_aera.hpp"
+#include "core/weapon_base/colision_aera.hpp"
 #include "platform/physics/collider.hpp"
 #include "tests/core/weapon_test_scene.hpp"
 

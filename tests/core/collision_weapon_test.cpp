@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/hit_rules.hpp"
-#include "core/layers.hpp"
+#include "core/weapon_base/hit_rules.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/point_effector.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/runtime/random.hpp"

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "core/adapt_collision.hpp"
-#include "core/colision_aera.hpp"
-#include "core/effect.hpp"
-#include "core/particle_col_team.hpp"
-#include "core/sprite_col_team.hpp"
+#include "core/weapon_base/adapt_collision.hpp"
+#include "core/weapon_base/colision_aera.hpp"
+#include "core/weapon_base/effect.hpp"
+#include "core/weapon_base/particle_col_team.hpp"
+#include "core/weapon_base/sprite_col_team.hpp"
 #include "platform/physics/area_effector.hpp"
 #include "platform/physics/point_effector.hpp"
 #include "platform/render/particle_system.hpp"

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "core/camera_dual_joystick.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fight/camera_dual_joystick.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite.hpp"

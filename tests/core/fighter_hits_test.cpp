@@ -4,7 +4,7 @@
 // stuns the striking weapon's owner's arm; without health bars hits push but never hurt.
 #include <gtest/gtest.h>
 
-#include "core/collision_weapon.hpp"
+#include "core/weapon_base/collision_weapon.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "tests/core/fighter_fixture.hpp"
 

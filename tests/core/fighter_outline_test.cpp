@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/articulation.hpp"
-#include "core/colour_settings.hpp"
-#include "core/game_begin.hpp"
-#include "core/player_direction.hpp"
-#include "core/set_colour.hpp"
+#include "core/fighter/articulation.hpp"
+#include "core/fighter/colour_settings.hpp"
+#include "core/fight/game_begin.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fighter/set_colour.hpp"
 #include "platform/render/sprite.hpp"
 #include "tests/core/fighter_fixture.hpp"
 

@@ -2,8 +2,8 @@
 // stands up again, its hand follows the stick, and an arm stun lets go of the hand in time.
 #include <gtest/gtest.h>
 
-#include "core/equilibre.hpp"
-#include "core/pied.hpp"
+#include "core/fighter/equilibre.hpp"
+#include "core/fighter/pied.hpp"
 #include "tests/core/fighter_fixture.hpp"
 
 namespace core::testing {

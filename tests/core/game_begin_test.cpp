@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/articulation.hpp"
-#include "core/game_begin.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/articulation.hpp"
+#include "core/fight/game_begin.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"

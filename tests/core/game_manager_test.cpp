@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/hum_cont.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/hum_cont.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/input/input.hpp"
 #include "platform/runtime/log.hpp"
 #include "tests/core/fighter_fixture.hpp"

@@ -1,7 +1,7 @@
 // The in-fight menu: the fight's time settings and volumes at the start, the music by mode, pause
 // and continue (time scale and every sound source), the replay and rating countdown (one reload of
 // the active scene, in the 48th frame), the rated flag and the store page, and home.
-#include "core/in_game_manag.hpp"
+#include "core/fight/in_game_manag.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/app/engine.hpp"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/bouclier_ability.hpp"
-#include "core/destroy_in_time.hpp"
-#include "core/player_ability.hpp"
+#include "core/fighter/bouclier_ability.hpp"
+#include "core/fighter/destroy_in_time.hpp"
+#include "core/fighter/player_ability.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"

@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "core/colision_aera.hpp"
-#include "core/effect.hpp"
+#include "core/weapon_base/colision_aera.hpp"
+#include "core/weapon_base/effect.hpp"
 #include "platform/physics/area_effector.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/render/particle_system.hpp"

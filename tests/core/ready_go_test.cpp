@@ -1,12 +1,12 @@
 // The countdown's ready sound and the text order component: what they do when the scene starts.
-#include "core/ready_go.hpp"
+#include "core/fight/ready_go.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/game_settings.hpp"
-#include "core/set_text_order.hpp"
+#include "core/fight/set_text_order.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/clip_generator.hpp"
 #include "platform/render/text_mesh.hpp"

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/colour_settings.hpp"
-#include "core/player_direction.hpp"
-#include "core/set_colour.hpp"
+#include "core/fighter/colour_settings.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fighter/set_colour.hpp"
 #include "platform/render/sprite.hpp"
 #include "tests/core/fighter_fixture.hpp"
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/congelation.hpp"
-#include "core/equilibre.hpp"
-#include "core/jambe.hpp"
-#include "core/pied.hpp"
-#include "core/tournate_state.hpp"
+#include "core/fighter/congelation.hpp"
+#include "core/fighter/equilibre.hpp"
+#include "core/fighter/jambe.hpp"
+#include "core/fighter/pied.hpp"
+#include "core/fighter/tournate_state.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/world.hpp"

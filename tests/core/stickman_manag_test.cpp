@@ -2,9 +2,9 @@
 // left, the winner's camera takes over, the survivors stop, and the rewards are paid and stored.
 #include <gtest/gtest.h>
 
-#include "core/barre.hpp"
-#include "core/camera_dual_joystick.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/barre.hpp"
+#include "core/fight/camera_dual_joystick.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"

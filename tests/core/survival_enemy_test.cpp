@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/char_hp.hpp"
-#include "core/equilibre.hpp"
-#include "core/jambe.hpp"
-#include "core/pied.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/fighter/equilibre.hpp"
+#include "core/fighter/jambe.hpp"
+#include "core/fighter/pied.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "core/modes/app_time_or_col.hpp"
 #include "core/modes/createrrain.hpp"
 #include "core/modes/expand_t.hpp"
@@ -20,8 +20,8 @@
 #include "core/modes/rotation_cycle.hpp"
 #include "core/modes/survivor_map_generation.hpp"
 #include "core/modes/unit_life.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/rigid_body.hpp"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "core/ad_manager.hpp"
-#include "core/char_hp.hpp"
+#include "core/ads/ad_manager.hpp"
+#include "core/fighter/char_hp.hpp"
 #include "core/game_settings.hpp"
 #include "core/modes/createrrain.hpp"
 #include "core/modes/skinad.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "core/modes/survivor_map_generation.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/scripted_input.hpp"

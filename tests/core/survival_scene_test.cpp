@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "core/char_hp.hpp"
-#include "core/fight_setup_settings.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/fight/fight_setup_settings.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "core/modes/survivor_map_generation.hpp"
 #include "core/modes/unit_life.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/fight/fight_scene.hpp"

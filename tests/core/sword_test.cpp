@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/collision_weapon.hpp"
+#include "core/weapon_base/collision_weapon.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/render/sprite.hpp"

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "core/equilibre.hpp"
-#include "core/traverse_col.hpp"
+#include "core/fighter/equilibre.hpp"
+#include "core/fighter/traverse_col.hpp"
 #include "platform/physics/collider.hpp"
 #include "tests/core/weapon_test_scene.hpp"
 

@@ -12,13 +12,13 @@
 #include <memory>
 #include <string_view>
 
-#include "core/char_hp.hpp"
-#include "core/collision_weapon.hpp"
-#include "core/fight_physics.hpp"
-#include "core/game_manager.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/weapon_base/collision_weapon.hpp"
+#include "core/fight/fight_physics.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
-#include "core/player_direction.hpp"
+#include "core/fight/layers.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/physics_world.hpp"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "core/game_manager.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/modes/survival_settings.hpp"
 #include "core/modes/survivor_map_generation.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/runtime/log.hpp"

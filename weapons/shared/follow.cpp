@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/colision_aera.hpp"
-#include "core/effect.hpp"
+#include "core/weapon_base/colision_aera.hpp"
+#include "core/weapon_base/effect.hpp"
 #include "platform/physics/area_effector.hpp"
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/rigid_body.hpp"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/effect.hpp"
+#include "core/weapon_base/effect.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
-#include "core/player_direction.hpp"
+#include "core/fight/layers.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/contact.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"

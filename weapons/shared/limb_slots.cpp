@@ -1,6 +1,6 @@
 #include "weapons/shared/limb_slots.hpp"
 
-#include "core/player_direction.hpp"
+#include "core/fighter/player_direction.hpp"
 
 namespace weapons {
 

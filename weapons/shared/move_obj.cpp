@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/char_hp.hpp"
-#include "core/effect.hpp"
-#include "core/layers.hpp"
-#include "core/player_direction.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/weapon_base/effect.hpp"
+#include "core/fight/layers.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/scene_object.hpp"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/effect.hpp"
-#include "core/effect_class.hpp"
-#include "core/fight_lookup.hpp"
+#include "core/weapon_base/effect.hpp"
+#include "core/weapon_base/effect_class.hpp"
+#include "core/fight/fight_lookup.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/log.hpp"

@@ -1,9 +1,9 @@
 #include "weapons/shared/rebond_laser.hpp"
 
-#include "core/fight_lookup.hpp"
-#include "core/game_manager.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/contact.hpp"
 #include "platform/runtime/scene_object.hpp"

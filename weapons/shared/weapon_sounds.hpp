@@ -1,7 +1,7 @@
 #pragma once
 // The sounds of held weapons, generated once (there are no sound files): the clash and hit clips
 // every hit component plays, and the whoosh of a dash.
-#include "core/weapon_data.hpp"
+#include "core/weapon_base/weapon_data.hpp"
 #include "platform/audio/audio_clip.hpp"
 
 namespace weapons {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/ability_class.hpp"
-#include "core/collision_weapon.hpp"
-#include "core/layers.hpp"
-#include "core/player_direction.hpp"
+#include "core/weapon_base/ability_class.hpp"
+#include "core/weapon_base/collision_weapon.hpp"
+#include "core/fight/layers.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"

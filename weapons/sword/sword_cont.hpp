@@ -7,8 +7,8 @@
 //
 // Life: locked (StartGame > 0, the first 100 steps) -> cooling (TimeAbilityActive > 0) -> ready ->
 // armed (AbilityEnabled) -> fire (activePower) -> cooling again.
-#include "core/weapon_class.hpp"
-#include "core/weapon_data.hpp"
+#include "core/weapon_base/weapon_class.hpp"
+#include "core/weapon_base/weapon_data.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/ref.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/effect_class.hpp"
-#include "core/fight_lookup.hpp"
-#include "core/player_direction.hpp"
+#include "core/weapon_base/effect_class.hpp"
+#include "core/fight/fight_lookup.hpp"
+#include "core/fighter/player_direction.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"

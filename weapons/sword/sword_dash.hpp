@@ -3,8 +3,8 @@
 // owner's dirPower) at `speedDash` for the given number of steps, with a trail effect made on the
 // first dash and switched on and off after that. The hit itself comes from the blade's hit
 // component. Switched off in the template; `activated` switches it on for the dash.
-#include "core/ability_class.hpp"
-#include "core/weapon_data.hpp"
+#include "core/weapon_base/ability_class.hpp"
+#include "core/weapon_base/weapon_data.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/ref.hpp"

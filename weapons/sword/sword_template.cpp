@@ -14,11 +14,11 @@
 
 #include <string>
 
-#include "core/collision_weapon.hpp"
-#include "core/effect.hpp"
+#include "core/weapon_base/collision_weapon.hpp"
+#include "core/weapon_base/effect.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
-#include "core/particle_col_team.hpp"
+#include "core/fight/layers.hpp"
+#include "core/weapon_base/particle_col_team.hpp"
 #include "platform/physics/capsule_collider.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigid_body.hpp"

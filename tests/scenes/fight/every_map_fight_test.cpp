@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/game_manager.hpp"
-#include "core/player_direction.hpp"
-#include "core/stickman_manag.hpp"
+#include "core/store/game_manager.hpp"
+#include "core/fighter/player_direction.hpp"
+#include "core/fight/stickman_manag.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"

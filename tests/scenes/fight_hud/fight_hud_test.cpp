@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/after_game_upgrade.hpp"
-#include "core/game_manager.hpp"
+#include "core/fight/after_game_upgrade.hpp"
+#include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
-#include "core/in_game_manag.hpp"
-#include "core/ready_go.hpp"
+#include "core/fight/in_game_manag.hpp"
+#include "core/fight/ready_go.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/render/render_backend.hpp"

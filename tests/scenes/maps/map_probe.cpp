@@ -1,6 +1,6 @@
 #include "tests/scenes/maps/map_probe.hpp"
 
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"

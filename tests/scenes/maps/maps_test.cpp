@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/endgame.hpp"
+#include "core/fight/endgame.hpp"
 #include "core/game_settings.hpp"
-#include "core/layers.hpp"
+#include "core/fight/layers.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"

@@ -1,0 +1,126 @@
+#include "core/fight/in_game_manag.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/fight/fight_lookup.hpp"
+#include "core/store/game_manager.hpp"
+#include "core/game_settings.hpp"
+#include "platform/app/app_services.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/scene_object.hpp"
+#include "platform/runtime/world.hpp"
+#include "platform/storage/preferences_store.hpp"
+
+namespace core {
+
+namespace {
+void setActive(const inGameManag::ObjectRef& o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+void inGameManag::onStart() {
+  if (GameManager* gm = findGameManager(world())) gameManager = gm->ref<GameManager>();
+  startMusic();
+  if (gameManager) {
+    if (source1) source1->setVolume(gameManager->VolumeSoundEffect);
+    if (source2) source2->setVolume(gameManager->VolumeSoundEffect);
+  }
+  world().setTimeScale(settings::kFightTimeScale);
+  world().setMaxCatchUp(settings::kFightMaxCatchUp);
+  world().setFixedStep(settings::kFightFixedStep);
+}
+
+void inGameManag::startMusic() {
+  if (!source3 || !gameManager) return;
+  source3->setVolume(gameManager->VolumeMusic);
+  switch (gameManager->Mode) {
+    case 1:
+    case 2:
+      // The looping music takes over just before the intro ends, so no gap is heard.
+      if (Intro) {
+        source3->playDelayed(std::max(0.0f, Intro->length() - settings::kIntroOverlap));
+        source3->playOneShot(Intro);
+      }
+      break;
+    case 3:
+    case 4:
+      source3->setClip(PlayerMusic2);
+      source3->play();
+      break;
+    case 5:
+      source3->setClip(PlayerMusicSurvival);
+      source3->play();
+      break;
+    default:  // level fights and the editor test keep the music the scene set up
+      break;
+  }
+}
+
+void inGameManag::onFrame() {
+  if (timeToReset < 2) return;
+  const int before = timeToReset--;
+  if (before == 3) world().loadScene(world().sceneName());
+}
+
+void inGameManag::startReload() {
+  world().setTimeScale(settings::kFightTimeScale);
+  setActive(transition, true);
+  timeToReset = settings::kReloadCountdownFrames;
+}
+
+void inGameManag::Replay() {
+  startReload();
+  setActive(ReplayButton, false);
+}
+
+void inGameManag::Rate(int open) {
+  startReload();
+  setActive(RateButton, false);
+  platform::storage::PreferencesStore& prefs = GameManager::preferences();
+  prefs.setInt(settings::kKeyRated, 1);
+  if (open != 0) {
+    if (auto* app = world().system<platform::app::AppServices>())
+      app->openLink(settings::kStorePageLink);
+    else
+      platform::log::warning(settings::kLogNoAppServices);
+  }
+  prefs.save();
+}
+
+void inGameManag::HomeG() {
+  platform::log::info(settings::kLogHome);
+  world().setTimeScale(settings::kFightTimeScale);
+  world().loadScene(settings::kMenuSceneNumber);
+}
+
+void inGameManag::muteAll(bool mute) {
+  for (platform::AudioSource* s : world().findObjectsOfType<platform::AudioSource>(true)) s->setMute(mute);
+}
+
+void inGameManag::PauseG() {
+  world().setTimeScale(0.0f);
+  setActive(Pause, false);
+  setActive(PausePanel, true);
+  setActive(PausePane2, true);
+  setActive(StatCanvas, true);
+  muteAll(true);
+}
+
+void inGameManag::Continue() {
+  platform::log::info(settings::kLogContinue);
+  world().setTimeScale(settings::kFightTimeScale);
+  setActive(Pause, true);
+  setActive(PausePanel, false);
+  setActive(PausePane2, false);
+  setActive(StatCanvas, false);
+  muteAll(false);
+}
+
+void inGameManag::Play() {
+  if (source3) source3->play();
+}
+
+}  // namespace core

@@ -1,0 +1,43 @@
+#include "core/fighter/tournate_state.hpp"
+
+#include <string>
+
+#include "core/fighter/equilibre.hpp"
+#include "core/game_settings.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/random.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace core {
+
+void TournateState::ActivStun(float seconds) {
+  platform::log::info(std::string(settings::kLogSpinStun) + std::to_string(seconds));
+  if (Active) return;
+  for (platform::RigidBody* body : {Corps1, Corps2})
+    if (body) body->setLinearDrag(kSpinDrag);
+  for (Equilibre* balance : {Equil1, Equil2})
+    if (balance) balance->setEnabled(false);
+  rotSide = platform::random().range(0, 2) == 0 ? -kSpinTorque : kSpinTorque;
+  invoke(settings::kInvokeRemoveStun, seconds, &TournateState::RemoveStun);
+  Active = true;
+  setEnabled(true);
+}
+
+void TournateState::RemoveStun() {
+  platform::log::info(settings::kLogSpinStunEnd);
+  Active = false;
+  for (platform::RigidBody* body : {Corps1, Corps2})
+    if (body) body->setLinearDrag(0.0f);
+  for (Equilibre* balance : {Equil1, Equil2})
+    if (balance) balance->setEnabled(true);
+  setEnabled(false);
+}
+
+void TournateState::onStep() {
+  const float impulse = rotSide * world().deltaTime();
+  for (platform::RigidBody* body : {Corps1, Corps2})
+    if (body) body->addAngularImpulse(impulse);
+}
+
+}  // namespace core
