@@ -36,7 +36,7 @@ enum class TilePattern {
 class Sprite : public Renderable, public Colorable {
  public:
   Sprite() = default;
-  Sprite(SpriteShape shape, Vec2 size, Color color) : shape(shape), size(size), color(color) {}
+  Sprite(SpriteShape shapeDrawn, Vec2 localSize, Color tint) : shape(shapeDrawn), size(localSize), color(tint) {}
 
   SpriteShape shape = SpriteShape::Rectangle;  // what is drawn
   Vec2 size{1.0f, 1.0f};                       // local units

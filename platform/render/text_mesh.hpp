@@ -14,7 +14,7 @@ namespace platform {
 class TextMesh : public Renderable {
  public:
   TextMesh() = default;
-  explicit TextMesh(std::string text) : text(std::move(text)) {}
+  explicit TextMesh(std::string utf8) : text(std::move(utf8)) {}
 
   std::string text;                                       // UTF-8
   int fontSize = 10;                                      // font pixels at character size 1

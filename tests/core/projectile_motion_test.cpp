@@ -197,9 +197,9 @@ TEST_F(ProjectileMotionTest, RingFiresItsProjectilesEvenlyInWholeDegrees) {
       const Vec2 v = item->velocity();
       EXPECT_NEAR(v.length(), weapons::projAutour::kLaunchImpulse / 10.0f, 0.01f);
       EXPECT_NEAR(Vec2::dot(v.normalized(), item->object().transform().up()), 1.0f, 1e-4f);
-      auto* link = item->object().getComponent<Effect>();
-      EXPECT_EQ(link->playDir.get(), owner.hub);
-      EXPECT_EQ(link->teamEffect, 1);
+      auto* effectLink = item->object().getComponent<Effect>();
+      EXPECT_EQ(effectLink->playDir.get(), owner.hub);
+      EXPECT_EQ(effectLink->teamEffect, 1);
     }
     EXPECT_EQ(static_cast<int>(distinct.size()), c.count);
     EXPECT_NEAR(platform::wrapAngle(ring->transform().rotation() - (10.0f + 360.0f - c.shortOf)), 0.0f, 1e-3f);

@@ -37,8 +37,8 @@ class RenderFixture : public ::testing::Test {
 
   // Pixel of the world point after one frame has been drawn (screen points count y up from the
   // bottom, image rows down from the top).
-  Pixel at(Vec2 world) const {
-    Vec2 s = camera->worldToScreenPoint(world);
+  Pixel at(Vec2 point) const {
+    Vec2 s = camera->worldToScreenPoint(point);
     return renderer->readPixel(static_cast<int>(s.x), static_cast<int>(100.0f - s.y));
   }
   void drawFrame() { world.runFrame(1.0f / 60.0f); }

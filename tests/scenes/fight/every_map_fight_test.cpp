@@ -65,6 +65,6 @@ std::vector<int> builtInMapNumbers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, EveryMapFight, ::testing::ValuesIn(builtInMapNumbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Map" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "Map" + std::to_string(param.param); });
 
 }  // namespace
