@@ -1,11 +1,14 @@
 #include "scenes/registry/register_scenes.hpp"
 
 #include "scenes/fight/fight_scene.hpp"
+#include "scenes/menu/menu_scene.hpp"
 
 namespace scenes {
 
 int registerScenes(platform::World& world) {
   int count = 0;
+  scenes::menu::registerMenuScene(world);
+  ++count;
   scenes::fight::registerFightScene(world);
   ++count;
   return count;
