@@ -16,6 +16,7 @@
 #include "menus/transision_scene.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/storage/preferences_store.hpp"
 #include "platform/storage/save_game_store.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -37,7 +38,7 @@ TEST(MenuStartUp, OpensOnTheMainPageAndTakesTheSetUpFromTheStore) {
   Menu m([](core::GameManager& gm) {
     gm.VictoryPl = {3, 1, 0, 2};
     gm.nombreParty = 7;
-    gm.map = 45;  // a user map whose file has gone: no user maps, so the last built-in one
+    gm.map = 42;  // a user map whose file has gone: no user maps, so the last built-in one
     gm.VolumeMusic = 0.1f;
     gm.coins = 250;
   });
@@ -341,6 +342,9 @@ TEST(MenuStart, StartWritesTheStoreAndAsksForTheFightOnce) {
   const float pressed = m.h.world().time();
   m.tap(ms::kStartButton);  // 0.34 s of frames
   m.tap(ms::kStartButton);  // a second press while the first sequence waits
+  // The first sequence has saved; a second one would save again 0.5 s after its own press.
+  menu.color_1 = "00000000000";
+  m.seconds(0.2f);
   EXPECT_TRUE(m.shown(ms::kBlackCube));
   EXPECT_TRUE(m.shown(ms::kTransitionScene));
   const platform::storage::PreferencesStore& prefs = core::GameManager::preferences();
@@ -372,6 +376,103 @@ TEST(MenuStart, SetUpThatBecameUnplayableDuringTheWaitIsRefused) {
   EXPECT_FALSE(m.menu()->startSequenceRunning());  // the player may try again
 }
 
+// ---- Colours, outlines and labels
+
+TEST(MenuLooks, ColourSymbolsAndOneColourOutlines) {
+  using M = menus::MenuManager;
+  const platform::Color white{1, 1, 1, 1};
+  EXPECT_EQ(M::symbolColor('e'), white);
+  EXPECT_EQ(M::symbolColor(' '), white);  // any other character
+  EXPECT_EQ(M::symbolColor('0'), (platform::Color{0.4528f, 0.1728f, 0.0f, 1.0f}));
+  EXPECT_NE(M::symbolColor('a'), M::symbolColor('A'));  // cases differ
+
+  Menu m([](core::GameManager& gm) { gm.TypePl = {0, 1, -1, -1}; });
+  m.tapMode(kVersus);  // the dropdowns set one colour for slots 1 and 2
+  menus::MenuManager& menu = *m.menu();
+  auto outlineColour = [&] {
+    return menu.outlineBleu->getComponentsInChildren<platform::Sprite>(true)[0]->color;
+  };
+  struct Row {
+    int before;
+    char symbol;
+    bool ini;
+    int after;
+    platform::Color colour;
+  };
+  const Row rows[] = {{1, 'F', false, 2, white},
+                      {2, '5', false, 1, {0, 0, 0, 1}},
+                      {0, '5', false, 1, {0, 0, 0, 1}},  // also when the outline was off
+                      {0, 'F', false, 1, {0, 0, 0, 1}},
+                      {2, '5', true, 2, white}};         // while ini is set, never
+  for (const Row& r : rows) {
+    menu.outline1 = r.before;
+    menu.Outlined(0);
+    menu.ini = r.ini;
+    menu.AssignALLColor(r.symbol, 0);
+    EXPECT_EQ(menu.outline1, r.after) << r.symbol << r.before;
+    EXPECT_EQ(outlineColour(), r.colour) << r.symbol << r.before;
+  }
+  menu.ini = false;
+  menu.outline1 = 5;
+  menu.Outlined(0);  // not an outline value: left white as it was
+  EXPECT_EQ(outlineColour(), white);
+  menu.outline1 = 0;
+  menu.Outlined(0);
+  EXPECT_FALSE(menu.outlineBleu->getComponentsInChildren<platform::Sprite>(true)[0]->enabled());
+
+  // The preview takes the code's colours, sprite 11 the colour of sprite 7.
+  menu.color_1 = "0123456789A";
+  menu.InitImages();
+  EXPECT_EQ(menu.spritePerso1[3]->color, M::symbolColor('3'));
+  EXPECT_EQ(menu.spritePerso1[11]->color, M::symbolColor('7'));
+}
+
+TEST(MenuLooks, WeaponLabelAndTheSameRandomWeaponToggle) {
+  using M = menus::MenuManager;
+  struct Row {
+    int weapon, size;
+  };
+  const Row sizes[] = {{9, 17}, {0, 29}, {8, 23}, {23, 28}, {32, 21}, {50, 29}, {-3, 29}};
+  for (const Row& r : sizes) EXPECT_EQ(M::weaponFontSize(r.weapon), r.size) << r.weapon;
+  EXPECT_EQ(M::weaponName(50), menus::settings::kUnknownWeaponName);
+  EXPECT_EQ(M::weaponName(1), weapons::weaponEntry(1)->displayName);
+
+  Menu m([](core::GameManager& gm) {
+    gm.TypePl = {0, 1, -1, -1};
+    gm.weaponB = gm.weaponR = 0;
+    gm.RandomSameWeapon = true;
+  });
+  m.tapMode(kVersus);
+  menus::MenuManager& menu = *m.menu();
+  EXPECT_TRUE(m.shown(ms::kRandSameToggle));
+  EXPECT_EQ(menu.WeaponBlueText->text, menus::settings::kRandomWeaponName);
+  menu.SetWeapon(1, 9);
+  EXPECT_EQ(m.gm()->weaponR, 9);
+  EXPECT_FLOAT_EQ(menu.WeaponRedText->fontSize, 17.0f);
+  EXPECT_TRUE(m.gm()->RandomSameWeapon);  // 0.03 s later
+  m.h.frames(2, kFrame);
+  EXPECT_FALSE(m.shown(ms::kRandSameToggle));
+  EXPECT_FALSE(m.gm()->RandomSameWeapon);
+  m.gm()->TypePl = {-1, -1, -1, -1};  // no present slot: every present slot is on random
+  menu.setRandButton();
+  EXPECT_TRUE(m.shown(ms::kRandSameToggle));
+}
+
+TEST(MenuStartUp, StoredMapBeyondTheLastIsClamped) {
+  struct Row {
+    int files, stored, taken;
+  };
+  const Row rows[] = {{2, 45, 43}, {2, 43, 43}, {0, 42, 41}, {0, -2, -2}};
+  for (const Row& r : rows) {
+    Menu m([&](core::GameManager& gm) {
+      map_files::ensureMapsFolder();
+      for (int i = 1; i <= r.files; ++i) std::ofstream(map_files::mapsFolder() / map_files::mapName(i).append(".map")) << "x";
+      gm.map = r.stored;
+    });
+    EXPECT_EQ(m.menu()->mapBattle, r.taken) << r.files << " files, stored " << r.stored;
+  }
+}
+
 // ---- Map selector
 
 void writeUserMaps(const std::vector<std::string>& names) {
@@ -389,7 +490,7 @@ TEST(MenuMaps, ArrowsWrapWithAndWithoutUserMaps) {
   };
   const Step steps[] = {{0, 41, true, 0, ""},   {0, 0, false, 41, ""},   {0, 20, true, 21, ""},
                         {0, 21, true, 22, ""},  {3, 41, true, 42, "01"}, {3, 44, true, 0, ""},
-                        {3, 0, false, 44, "03"}, {3, 43, false, 42, "01"}};
+                        {3, 0, false, 44, "03"}, {3, 43, false, 42, "01"}, {3, 43, true, 44, "03"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.userMaps) + " user maps, from " + std::to_string(s.from));
     Menu m([&](core::GameManager& gm) {
