@@ -41,6 +41,8 @@ constexpr int kColumns = 9;
 constexpr float kPortraitHalfHeight = 4.5f;  // metres above and below the portrait's centre
 constexpr Vec2 kPortraitCentre{0.0f, 2.6f};  // over a fighter standing at the origin
 constexpr float kLabelHeight = 5.6f;         // above the fighter's feet
+constexpr int kPortraitFont = 7;             // label height 0.7 m
+constexpr int kSheetFont = 6;                // 0.6 m: long names stay inside their cell
 const Color kSky{0.62f, 0.74f, 0.86f, 1.0f};
 const Color kGround{0.3f, 0.26f, 0.22f, 1.0f};
 const Color kBuiltLabel{0.05f, 0.05f, 0.1f, 1.0f};
@@ -65,8 +67,8 @@ std::unique_ptr<test_support::Harness> makeStage(int width, int height, Vec2 cen
   return harness;
 }
 
-// A strip of ground, a fighter standing on it at `feet` with weapon `number` in hand 1, and its label.
-void placeWeapon(test_support::Harness& harness, const weapons::WeaponEntry& entry, Vec2 feet) {
+// A strip of ground, a fighter standing on it at `feet` with the entry's weapon in hand 1, and its label.
+void placeWeapon(test_support::Harness& harness, const weapons::WeaponEntry& entry, Vec2 feet, int fontSize) {
   platform::World& world = harness.world();
   SceneObject* ground = world.createObject("Ground");
   ground->tag = std::string(core::settings::kTagGround);
@@ -87,7 +89,7 @@ void placeWeapon(test_support::Harness& harness, const weapons::WeaponEntry& ent
   label->transform().setPosition({feet.x, feet.y + kLabelHeight, -1.0f});
   auto* text = label->addComponent<platform::TextMesh>(std::to_string(entry.number) + " " + std::string(entry.name) +
                                                        (entry.build ? "" : " (stand-in)"));
-  text->fontSize = 7;
+  text->fontSize = fontSize;
   text->color = entry.build ? kBuiltLabel : kStandInLabel;
 }
 
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
 
   for (const weapons::WeaponEntry& entry : weapons::weaponTable()) {
     auto stage = makeStage(480, 480, kPortraitCentre, kPortraitHalfHeight);
-    placeWeapon(*stage, entry, {});
+    placeWeapon(*stage, entry, {}, kPortraitFont);
     stage->steps(kSettleSteps);
     char name[96];
     std::snprintf(name, sizeof name, "weapon%02d.png", entry.number);
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
   auto sheet = makeStage(2 * 96 * kColumns, static_cast<int>(2 * 96 * height / kCellWidth), centre, height * 0.5f);
   for (int i = 0; i < count; ++i) {
     const Vec2 feet{kCellWidth * static_cast<float>(i % kColumns), -kCellHeight * static_cast<float>(i / kColumns)};
-    placeWeapon(*sheet, weapons::weaponTable()[static_cast<size_t>(i)], feet);
+    placeWeapon(*sheet, weapons::weaponTable()[static_cast<size_t>(i)], feet, kSheetFont);
   }
   sheet->steps(kSettleSteps);
   if (!sheet->savePng((folder / "contact_sheet.png").string())) {
