@@ -56,7 +56,7 @@ class WeaponCont : public core::WEAPON_CLASS {
   int numTeam = 0;                                // owner's team, 0 to 3
   platform::HingeJoint* hj = nullptr;             // the joint to the limb (template; null: the family joins its own)
   platform::Ref<platform::RigidBody> rbAttached;  // the limb body given to InitWeapon
-  platform::Vec2 direction{};                     // this step's copy of the owner's direction (length 0 to 1)
+  platform::Vec2 direction{};                     // this step's copy of the owner's direction (unit or zero, times its ability)
   platform::Ref<core::PlayerDirection> playDir;   // the owner
   const core::WeaponData* weapData = nullptr;     // durations, cooldowns and ready colours by power (template)
   bool AbilityEnabled = false;                    // armed: the stick was pushed out while ready
