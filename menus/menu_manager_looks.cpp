@@ -171,7 +171,7 @@ int MenuManager::weaponFontSize(int weapon) {
 
 std::string_view MenuManager::weaponName(int weapon) {
   if (weapon == 0) return s::kRandomWeaponName;
-  if (const weapons::WeaponEntry* entry = weapons::weaponEntry(weapon)) return entry->displayName;
+  if (const weapons::WeaponEntry* entry = weapons::weaponEntry(weapon)) return entry->name;
   return s::kUnknownWeaponName;
 }
 

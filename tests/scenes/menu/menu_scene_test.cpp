@@ -435,7 +435,7 @@ TEST(MenuLooks, WeaponLabelAndTheSameRandomWeaponToggle) {
   const Row sizes[] = {{9, 17}, {0, 29}, {8, 23}, {23, 28}, {32, 21}, {50, 29}, {-3, 29}};
   for (const Row& r : sizes) EXPECT_EQ(M::weaponFontSize(r.weapon), r.size) << r.weapon;
   EXPECT_EQ(M::weaponName(50), menus::settings::kUnknownWeaponName);
-  EXPECT_EQ(M::weaponName(1), weapons::weaponEntry(1)->displayName);
+  EXPECT_EQ(M::weaponName(1), weapons::weaponEntry(1)->name);
 
   Menu m([](core::GameManager& gm) {
     gm.TypePl = {0, 1, -1, -1};
