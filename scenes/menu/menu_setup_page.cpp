@@ -5,6 +5,7 @@
 // show what their mode uses.
 #include <string>
 
+#include "core/fighter/colour_settings.hpp"
 #include "menus/menu_manager.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
@@ -59,7 +60,7 @@ void buildSide(MenuBuild& b, int side) {
                                   ->object());
   (side == 0 ? menu.TeamOptionGauche : menu.TeamOptionDroite) = teams.ref();
   for (int team = 0; team < 4; ++team) {
-    const Color c = menus::MenuManager::teamCol(team);
+    const Color c = core::colour_settings::kTeamColors[team];  // the fighters' own team colours
     Button* choice = button(teams, "Team" + std::to_string(team),
                             Layout::at({-96.0f + 64.0f * static_cast<float>(team), 0.0f}, {50.0f, 44.0f}), c, "", 0.0f);
     auto setTeam = side == 0 ? &menus::MenuManager::setTeamButtonGauche : &menus::MenuManager::setTeamButtonDroite;
@@ -153,7 +154,8 @@ void buildSetupPage(MenuBuild& b) {
       if (auto* image = drop->getComponent<Image>()) image->cornerRadius = 37.0f;
     Text* on = label(toggle->object(), "On", Layout::stretch(), o.onMark, 44.0f, o.on);
     Text* off = label(toggle->object(), "Off", Layout::stretch(), o.offMark, 44.0f, s::kOptionOff);
-    label(start, str(o.name) + "Caption", Layout::at({o.x, 8.0f}, {120.0f, 24.0f}), o.caption, 17.0f, s::kSubText);
+    label(holderOf(*toggle), "Caption", pinned({0.5f, 0.0f}, {0.0f, -30.0f}, {120.0f, 24.0f}), o.caption, 17.0f,
+          s::kSubText);
     off->object().setActive(false);
     *o.button = holderOf(*toggle).ref();
     if (o.pictures)
@@ -177,6 +179,9 @@ void buildSetupPage(MenuBuild& b) {
   swap->onClick.add(menu, [m = &menu] { m->SwitchPlayer(); });
   SceneObject& swapHolder = hidden(holderOf(*swap));
   menu.SwitckStick = swapHolder.ref();
+  for (int dot = 0; dot < 2; ++dot)
+    panel(swapHolder, "PageSlot" + std::to_string(dot),
+          pinned({0.5f, 0.0f}, {-12.0f + 24.0f * static_cast<float>(dot), -16.0f}, {14.0f, 14.0f}), s::kOptionOff, 7.0f);
   for (int dot = 0; dot < 2; ++dot) {
     Image* d = panel(swapHolder, "Page" + std::to_string(dot),
                      pinned({0.5f, 0.0f}, {-12.0f + 24.0f * static_cast<float>(dot), -16.0f}, {14.0f, 14.0f}),
