@@ -63,8 +63,8 @@ TEST(MenuStartUp, OpensOnTheMainPageAndTakesTheSetUpFromTheStore) {
 TEST(MenuStartUp, TouchPollWaitsAtTheStartAndAfterEachTouch) {
   {
     // A touch ending 0.5 s after the start is not handled; one at 0.9 s is.
-    test_support::Harness h;
     ::setenv("LANGUAGE", "en_US", 1);
+    test_support::Harness h;
     scenes::registerScenes(h.world());
     h.loadScene(ms::kSceneNumber);
     int count = 0;
@@ -106,6 +106,25 @@ TEST(MenuStartUp, TouchPollWaitsAtTheStartAndAfterEachTouch) {
   m.h.frames(3, kFrame);
   ASSERT_EQ(handled.size(), 4u);
   EXPECT_FLOAT_EQ(handled[2], handled[3]);
+}
+
+// A European player who has not answered yet gets the menu's consent panel; the ads wait.
+TEST(MenuStartUp, ConsentQuestionIsTheMenusOwnPanel) {
+  for (const char* language : {"fr_FR", "en_US"}) {
+    SCOPED_TRACE(language);
+    ::setenv("LANGUAGE", language, 1);  // read when the engine is made
+    test_support::Harness h;
+    scenes::registerScenes(h.world());
+    h.loadScene(ms::kSceneNumber);
+    h.frames(5, kFrame);
+    auto* menu = h.world().findObjectOfType<menus::MenuManager>();
+    const bool european = std::string(language) == "fr_FR";
+    EXPECT_EQ(menu->gdprAff->activeSelf(), european);
+    ASSERT_TRUE(core::AdManager::Instance);
+    EXPECT_EQ(core::AdManager::Instance->InitMobilAd, !european);
+    core::GameManager::instance.reset();
+    core::AdManager::Instance.reset();
+  }
 }
 
 // ---- Mode buttons
@@ -473,6 +492,31 @@ TEST(MenuStartUp, StoredMapBeyondTheLastIsClamped) {
   }
 }
 
+// Survival and level fights reach the fight scene with what the fight reads of them.
+TEST(MenuStart, SurvivalAndLevelFightsStartFromTheMenu) {
+  {
+    Menu m;
+    m.tapMode(kSurvival);
+    m.tap(ms::kMapPlusButton);
+    m.tap(ms::kStartButton);
+    m.seconds(1.0f);
+    ASSERT_EQ(m.h.world().sceneNumber(), 1);
+    EXPECT_TRUE(m.gm()->Survival);
+    EXPECT_TRUE(m.gm()->HealthBar);
+    EXPECT_EQ(m.gm()->mapSurvival, -2);
+    EXPECT_EQ(m.gm()->Mode, 5);
+    EXPECT_EQ(core::GameManager::preferences().getInt(core::settings::kKeyMode, 0), 5);
+  }
+  Menu m([](core::GameManager& gm) { gm.Mode = 6; });
+  m.tapMode(kLevels);
+  EXPECT_EQ(m.gm()->TypePl, (Slots{0, -1, -1, -1}));
+  m.tap(ms::kStartButton);  // one fighter on one team: level fights start anyway
+  m.seconds(1.0f);
+  ASSERT_EQ(m.h.world().sceneNumber(), 1);
+  EXPECT_EQ(m.gm()->Mode, 6);
+  EXPECT_NE(m.gm()->TypePl[2], -1);  // the level code has set up the opponent (slot 3)
+}
+
 // ---- Map selector
 
 void writeUserMaps(const std::vector<std::string>& names) {
@@ -595,8 +639,8 @@ TEST(MenuLevel, LevelBarAndLocksAtTheThresholds) {
 // ---- Fade
 
 TEST(MenuFade, CoverClearsAtTheStartAndDarkensWhenSwitchedOnAgain) {
-  test_support::Harness h;
   ::setenv("LANGUAGE", "en_US", 1);
+  test_support::Harness h;
   scenes::registerScenes(h.world());
   h.loadScene(ms::kSceneNumber);
   platform::SceneObject* cover = h.world().find(ms::kTransitionScene);

@@ -28,7 +28,6 @@ class Menu {
   // place to set what the menu takes from the store.
   template <class BeforeStart>
   explicit Menu(BeforeStart beforeStart, test_support::HarnessOptions options = {}) : h(options) {
-    ::setenv("LANGUAGE", "en_US", 1);  // no consent question
     scenes::registerScenes(h.world());
     h.world().loadScene(scenes::menu::settings::kSceneNumber);
     h.world().applyPendingLoad();
@@ -61,6 +60,10 @@ class Menu {
   }
   void tapMode(int index) { tap(scenes::menu::settings::kModeButtonNames[index]); }
 
+  // The engine reads the system language when it is made: an English one asks no consent.
+  struct EnglishSystem {
+    EnglishSystem() { ::setenv("LANGUAGE", "en_US", 1); }
+  } english;
   test_support::Harness h;
 };
 
