@@ -216,6 +216,24 @@ TEST(MenuSlots, PageOneWithAbsentSlotsLeavesBothPanelsHidden) {
   EXPECT_FALSE(m.shown("DropdownsDroite"));  // three fighters: no fourth on page 1
 }
 
+// The rules panel's return runs the mode button again with the set-up kept, also from page 1:
+// the sides come back to page 0's lists and a hard computer stays hard.
+TEST(MenuSlots, ModeButtonFromPageOneGivesBackThePageZeroLists) {
+  Menu m([](core::GameManager& gm) {
+    gm.exp = 1112;
+    gm.TypePl = {0, 3, 1, 2};
+  });
+  m.tap(std::string(ms::kModeButtonNames[kFourPlayers]) + "Face");
+  m.menu()->SwitchPlayer();
+  ASSERT_EQ(m.menu()->DropDownDroite->options().size(), 4u);
+  m.seconds(0.6f);
+  m.menu()->Player4Button(1);
+  EXPECT_EQ(m.menu()->Page, 0);
+  EXPECT_EQ(m.menu()->DropDownDroite->options().size(), 5u);
+  EXPECT_EQ(m.gm()->TypePl, (Slots{0, 3, 1, 2}));
+  EXPECT_EQ(m.menu()->DropDownDroite->captionText->text, menus::settings::kPlayerOptions[4]);
+}
+
 // ---- Start of a fight
 
 TEST(MenuStart, StartCheckTable) {
