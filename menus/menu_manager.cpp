@@ -21,6 +21,7 @@ namespace menus {
 namespace s = settings;
 
 void MenuManager::onStart() {
+  input_ = world().system<platform::Input>();
   world().setTimeScale(s::kMenuTimeScale);
   world().setMaxCatchUp(s::kMenuMaxCatchUp);
   world().setFixedStep(s::kMenuFixedStep);
@@ -107,11 +108,9 @@ void MenuManager::takeData() {
 }
 
 void MenuManager::onFrame() {
-  if (!act) return;
-  auto* input = world().system<platform::Input>();
-  if (!input) return;
+  if (!act || !input_) return;
   // Tested once per frame: touches ending together are all handled, each restarting the wait.
-  for (const platform::Touch& touch : input->touches()) {
+  for (const platform::Touch& touch : input_->touches()) {
     if (touch.phase != platform::TouchPhase::Ended) continue;
     handleMenuTouch({touch.position.x, touch.position.y, 0.0f});
     debounce();

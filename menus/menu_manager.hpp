@@ -34,6 +34,7 @@ namespace platform {
 class AudioSource;
 class Dropdown;
 class Image;
+class Input;
 class SceneObject;
 class Slider;
 class Sprite;
@@ -268,6 +269,7 @@ class MenuManager : public platform::Component {
   core::GameManager* store() const;
 
   bool startRunning_ = false;  // a start sequence is under way: a second press does nothing
+  platform::Input* input_ = nullptr;  // the engine's input service (lives as long as the world)
 };
 
 }  // namespace menus
