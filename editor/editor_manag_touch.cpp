@@ -325,7 +325,9 @@ void EditorManag::catchBox() {
   auto* physics = world().system<platform::PhysicsWorld>();
   std::vector<platform::Collider*> caught;
   const Vec3 scale = SelectZone->localScale();
-  if (physics)
+  // A box without area (a tap) catches nothing: a tap in the box tool selects no tile.
+  const bool hasArea = std::fabs(scale.x) >= kThinBlock && std::fabs(scale.y) >= kThinBlock;
+  if (physics && hasArea)
     physics->overlapBoxAll(SelectZone->position().xy(), {std::fabs(scale.x), std::fabs(scale.y)}, 0.0f, caught,
                            1u << static_cast<unsigned>(s::kTileLayer));
   std::vector<platform::SceneObject*> toggled;

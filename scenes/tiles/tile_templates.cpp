@@ -43,7 +43,8 @@ constexpr int kPlatformPhaseSteps = es::kPlatformRestartSteps;  // each way, phy
 constexpr int kPlatformPauseSteps = 50;     // rest at each end, physics steps
 constexpr Vec2 kPlankSize{7.0f, 0.7f};      // the hinged plank, units
 constexpr float kBumperRadius = 1.0f;       // units
-constexpr float kBumperImageScale = 2.0f;   // the picture's rest scale (a circle of size 1)
+constexpr float kBumperImageScale = 0.8f;   // the picture's rest scale, a circle of size 1 (2 units on the tile)
+constexpr float kPointScale = 2.5f;         // point objects' own scale: the editor's smallest tile size
 constexpr int kPictureOrder = 0;
 constexpr int kHighlightOrder = 5;
 
@@ -85,6 +86,12 @@ editor::Tile* tileBase(SceneObject& root, int id, Vec2 highlightSize, SpriteShap
   tile->tileData->scale = {1.0f, 1.0f};
   tile->rb = body;
   return tile;
+}
+
+// A point object keeps its template's scale when placed: at least the smallest size a placed tile gets.
+void pointScale(SceneObject& root, editor::Tile& tile) {
+  root.transform().setLocalScale({kPointScale, kPointScale, 1.0f});
+  tile.tileData->scale = {kPointScale, kPointScale};
 }
 
 void buildBlock(SceneObject& root, int id) {
@@ -137,16 +144,17 @@ void buildBlock(SceneObject& root, int id) {
 // A moving platform: the platform itself (picture, collider, motion) is a child that leaves the
 // tile while it moves.
 void buildPlatform(SceneObject& root, int id, Vec2 motion) {
-  editor::Tile* tile = tileBase(root, id, kPlatformSize, SpriteShape::RoundedRectangle);
+  editor::Tile* tile = tileBase(root, id, kPlatformSize / kPointScale, SpriteShape::RoundedRectangle);
+  pointScale(root, *tile);
   SceneObject* platformObject = root.world().createObject(std::string(es::kTilePictureObject), &root);
   platformObject->tag = std::string(core::settings::kTagGround);
   platformObject->setLayer(es::kTileLayer);
   auto* sprite =
-      platformObject->addComponent<Sprite>(SpriteShape::RoundedRectangle, kPlatformSize, kPlatformColours[id - 8]);
-  sprite->cornerRadius = 0.3f;
+      platformObject->addComponent<Sprite>(SpriteShape::RoundedRectangle, kPlatformSize / kPointScale, kPlatformColours[id - 8]);
+  sprite->cornerRadius = 0.3f / kPointScale;
   sprite->sortingOrder = kPictureOrder;
   tile->sp = sprite;
-  platformObject->addComponent<platform::BoxCollider>()->setSize(kPlatformSize);
+  platformObject->addComponent<platform::BoxCollider>()->setSize(kPlatformSize / kPointScale);
   auto* mover = platformObject->addComponent<core::MovibleObject>();
   mover->Moove1 = motion;
   mover->Moove2 = motion * -1.0f;
@@ -162,25 +170,28 @@ void buildPlatform(SceneObject& root, int id, Vec2 motion) {
 }
 
 void buildHinged(SceneObject& root) {
-  editor::Tile* tile = tileBase(root, editor::kHingedTile, kPlankSize, SpriteShape::Rectangle);
+  editor::Tile* tile = tileBase(root, editor::kHingedTile, kPlankSize / kPointScale, SpriteShape::Rectangle);
+  pointScale(root, *tile);
   auto* box = root.addComponent<platform::BoxCollider>();
-  box->setSize(kPlankSize);
+  box->setSize(kPlankSize / kPointScale);
   tile->bc = box;
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setEnabled(false);
   tile->hj = hinge;
   SceneObject* picture = root.world().createObject(std::string(es::kTilePictureObject), &root);
-  auto* sprite = picture->addComponent<Sprite>(SpriteShape::RoundedRectangle, kPlankSize, kPlankColour);
-  sprite->cornerRadius = 0.2f;
+  auto* sprite = picture->addComponent<Sprite>(SpriteShape::RoundedRectangle, kPlankSize / kPointScale, kPlankColour);
+  sprite->cornerRadius = 0.2f / kPointScale;
   sprite->sortingOrder = kPictureOrder;
   tile->sp = sprite;
   SceneObject* pivot = root.world().createObject("Pivot", picture);
-  pivot->addComponent<Sprite>(SpriteShape::Circle, Vec2{0.5f, 0.5f}, kPivotColour)->sortingOrder = kPictureOrder + 1;
+  pivot->addComponent<Sprite>(SpriteShape::Circle, Vec2{0.2f, 0.2f}, kPivotColour)->sortingOrder = kPictureOrder + 1;
 }
 
 void buildBumper(SceneObject& root) {
-  editor::Tile* tile = tileBase(root, 11, {2.0f * kBumperRadius, 2.0f * kBumperRadius}, SpriteShape::Circle);
-  root.addComponent<platform::CircleCollider>()->setRadius(kBumperRadius);
+  const float radius = kBumperRadius / kPointScale;
+  editor::Tile* tile = tileBase(root, 11, {2.0f * radius, 2.0f * radius}, SpriteShape::Circle);
+  pointScale(root, *tile);
+  root.addComponent<platform::CircleCollider>()->setRadius(radius);
   SceneObject* picture = root.world().createObject(std::string(es::kTilePictureObject), &root);
   picture->transform().setLocalScale({kBumperImageScale, kBumperImageScale, es::kBumperImageDepthScale});
   auto* sprite = picture->addComponent<Sprite>(SpriteShape::Circle, Vec2{1.0f, 1.0f}, kBumperColour);
