@@ -31,6 +31,7 @@
 #include "platform/ui/ui_builders.hpp"
 #include "scenes/editor/editor_scene_settings.hpp"
 #include "scenes/editor/editor_sounds.hpp"
+#include "scenes/fight/fight_scene_settings.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/tiles/tile_settings.hpp"
 #include "scenes/tiles/tile_templates.hpp"
@@ -51,7 +52,7 @@ std::string str(std::string_view v) { return std::string(v); }
 
 constexpr Color kBackground{0.55f, 0.75f, 0.92f, 1.0f};
 constexpr Color kGridColour{0.60f, 0.80f, 0.95f, 1.0f};
-constexpr Color kGridLine{0.52f, 0.72f, 0.88f, 1.0f};
+constexpr Color kGridLine{0.56f, 0.76f, 0.92f, 1.0f};
 constexpr Color kBarColour{0.10f, 0.12f, 0.18f, 0.85f};
 constexpr Color kButtonColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kActionColour{0.95f, 0.95f, 0.98f, 1.0f};
@@ -107,7 +108,8 @@ CameraParts buildCamera(World& world) {
 SceneObject* buildWorldMarks(World& world, platform::Transform** median, platform::Transform** zone) {
   SceneObject* grid = world.createObject(str(s::kGridObject));
   grid->transform().setPosition({0.0f, 0.0f, 50.0f});
-  auto* cells = grid->addComponent<platform::Sprite>(platform::SpriteShape::Tiled, Vec2{500.0f, 300.0f}, kGridColour);
+  // One cell per grid step, over the part of the world a map is usually built in.
+  auto* cells = grid->addComponent<platform::Sprite>(platform::SpriteShape::Tiled, Vec2{150.0f, 100.0f}, kGridColour);
   cells->tileColor = kGridLine;
   cells->tileSize = {2.5f, 2.5f};
   cells->sortingOrder = -100;
@@ -132,7 +134,9 @@ SceneObject* buildTestFighter(World& world, editor::EditorManag& editorManag) {
   root->name = str(s::kTestFighterObject);
   auto* hub = root->getComponent<core::PlayerDirection>();
   const float torsoHeight = hub && hub->rb2 ? hub->rb2->object().transform().localPosition().y : 0.0f;
-  root->transform().setPosition({s::kFighterStart.x, s::kFighterStart.y - torsoHeight + 2.0f, 0.0f});
+  // Where slot 1 starts in a fight on a user map, so that a test shows what the fight will.
+  const Vec2 start = scenes::fight::settings::kDefaultSpawns[0];
+  root->transform().setPosition({start.x, start.y + scenes::fight::settings::kSpawnClearance - torsoHeight, 0.0f});
   if (auto* hp = root->getComponent<core::CharHP>()) hp->mapEditor = true;
   if (!root->getComponent<core::humCont>()) root->addComponent<core::humCont>();
   for (platform::RigidBody* part : root->getComponentsInChildren<platform::RigidBody>(true)) {
@@ -264,7 +268,7 @@ void buildInterface(World& world, editor::EditorManag& e) {
   sticks->setActive(false);
   e.AddForTest.push_back(sticks);
   for (SceneObject* o : {&quit->object(), e.TileButton, &newB->object(), &saveB->object(), &loadB->object(),
-                         &deleteB->object(), &bar->object(), &in->object(), &outB->object()})
+                         &deleteB->object(), &bar->object(), &in->object(), &outB->object(), &e.MapNum->object()})
     e.RemoveTest.push_back(o);
   for (platform::Image* icon : e.Icon) e.RemoveTest.push_back(&icon->object());
 

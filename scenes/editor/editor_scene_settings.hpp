@@ -45,7 +45,6 @@ inline constexpr int kMapLimit = 30;                       // new maps are refus
 inline constexpr float kMinSize = 2.5f;                    // a drawn block is at least one grid step
 inline constexpr float kCameraSize = 20.0f;
 inline constexpr platform::Vec3 kCameraPosition{3.87f, 4.31f, -10.0f};
-inline constexpr platform::Vec2 kFighterStart{0.0f, 4.0f};  // the test fighter's feet
 inline constexpr float kFollowSpeed = 2.0f;                // test camera gain per second
 inline constexpr int kZoomStep = 5;
 inline constexpr float kReferenceWidth = 1280.0f;          // canvas units across the screen
