@@ -105,6 +105,27 @@ TEST(EditorSelection, OverlappingTilesAnswerATapWithTheSameTileEveryTime) {
   }
 }
 
+// The test fighter's body lies over this tile and was made before it: a tap still finds the tile.
+TEST(EditorSelection, ATileUnderTheTestFighterIsTappedThroughIt) {
+  EditorScene s;
+  const Vec2 torso = s.e->bodyPart[0]->position();
+  editor::Tile* tile = s.place(0, torso);
+  s.tap(torso);
+  EXPECT_TRUE(tile->selected());
+  s.tap(torso);
+  EXPECT_FALSE(tile->selected());
+}
+
+TEST(EditorSelection, ATouchThatEndsOnAnotherTileTogglesNeither) {
+  EditorScene s;
+  editor::Tile* from = s.place(0, {-10.0f, 0.0f});
+  editor::Tile* to = s.place(0, {10.0f, 0.0f});
+  s.e->OPTION = es::kToolRotate;  // nothing selected: the finger moves nothing
+  s.drag({-10.0f, 0.0f}, {10.0f, 0.0f});
+  EXPECT_FALSE(from->selected());
+  EXPECT_FALSE(to->selected());
+}
+
 TEST(EditorSelection, PanningWhileTheFingerIsOnATileIsNoTap) {
   EditorScene s;
   editor::Tile* tile = s.place(0, {10.0f, 0.0f});
@@ -206,6 +227,8 @@ TEST(EditorTestPlay, ReleasesTheFighterPartByPartAndStopRestoresEveryTile) {
       EXPECT_LT(part->velocity().length(), 1e-3f) << frame;  // held at rest meanwhile
     }
     EXPECT_EQ(released, frame);
+    // The heavy drag goes one frame before the last part is let go.
+    EXPECT_FLOAT_EQ(s.e->bodyPart[0]->linearDrag(), frame >= 10 ? 0.0f : 1000.0f) << frame;
     EXPECT_EQ(s.e->bodyPart[static_cast<std::size_t>(11 - frame)]->bodyType(), platform::BodyType::Dynamic);
   }
   EXPECT_FLOAT_EQ(s.e->bodyPart[0]->linearDrag(), 0.0f);
