@@ -73,7 +73,11 @@ void EditorManag::onStart() {
   mapsOption.clear();
   invoke(s::kInvokeSetMap, kSetMapDelay, &EditorManag::setmap);
   originPose.clear();
-  for (platform::RigidBody* part : bodyPart) originPose.push_back(part ? part->position() : Vec2{});
+  originRotation.clear();
+  for (platform::RigidBody* part : bodyPart) {
+    originPose.push_back(part ? part->position() : Vec2{});
+    originRotation.push_back(part ? part->rotation() : 0.0f);
+  }
   OPTION = s::kToolHand;
   colourTools();
 }
@@ -246,7 +250,10 @@ void EditorManag::testingEx() {
     platform::RigidBody* part = bodyPart[i];
     if (!part) continue;
     part->setPosition(originPose[i]);
+    // The start pose is a pose, not only places: limbs left twisted by a test would spring apart.
+    if (i < originRotation.size()) part->setRotation(originRotation[i]);
     part->setVelocity({});
+    part->setAngularVelocity(0.0f);
     part->setLinearDrag(kHoldDrag);
   }
   for (platform::SceneObject* o : RemoveTest)
@@ -280,7 +287,9 @@ void EditorManag::Simul() {
     platform::RigidBody* part = bodyPart[i];
     if (!part) continue;
     part->setPosition(originPose[i]);
+    if (i < originRotation.size()) part->setRotation(originRotation[i]);
     part->setVelocity({});
+    part->setAngularVelocity(0.0f);
     part->setLinearDrag(kHoldDrag);
     part->setBodyType(platform::BodyType::Kinematic);
   }

@@ -89,6 +89,7 @@ class EditorManag : public platform::Component {
   std::vector<platform::RigidBody*> bodyPart;          // the test fighter's 11 parts
   std::vector<core::Pied*> pieds;                      // its two feet
   std::vector<platform::Vec2> originPose;              // each part's position at scene start
+  std::vector<float> originRotation;                   // and its rotation, degrees
   int charReset = 0;                                   // frames left in the fighter's release
   platform::Vec2 camPoint;                             // world point under the finger at the begin
   platform::Transform* SelectZone = nullptr;           // the selection box (its scale is its size)

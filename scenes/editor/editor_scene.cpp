@@ -267,8 +267,12 @@ void buildInterface(World& world, editor::EditorManag& e) {
   right->addComponent<platform::Joystick>(platform::JoystickDefinition::right());
   sticks->setActive(false);
   e.AddForTest.push_back(sticks);
+  // Hidden while testing; entry 8, the first-time hint, stays hidden once a test has run.
+  platform::Text* hint = ui::makeText(*canvas, str(s::kHintObject), ui::RectLayout::at({0.0f, 250.0f}, {900.0f, 50.0f}),
+                                      "Choose a tile, draw it with a finger, then press Play", 26.0f, kTextColour);
   for (SceneObject* o : {&quit->object(), e.TileButton, &newB->object(), &saveB->object(), &loadB->object(),
-                         &deleteB->object(), &bar->object(), &in->object(), &outB->object(), &e.MapNum->object()})
+                         &deleteB->object(), &bar->object(), &in->object(), &hint->object(), &outB->object(),
+                         &e.MapNum->object()})
     e.RemoveTest.push_back(o);
   for (platform::Image* icon : e.Icon) e.RemoveTest.push_back(&icon->object());
 

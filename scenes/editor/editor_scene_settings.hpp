@@ -39,6 +39,7 @@ inline constexpr std::string_view kDeleteScreenObject = "DeleteMapScreen";
 inline constexpr std::string_view kDeleteYesObject = "DeleteYes";
 inline constexpr std::string_view kDeleteNoObject = "DeleteNo";
 inline constexpr std::string_view kStickCanvasObject = "TestSticks";
+inline constexpr std::string_view kHintObject = "FirstTestHint";
 
 // Authored values.
 inline constexpr int kMapLimit = 30;                       // new maps are refused at this many files

@@ -248,7 +248,10 @@ TEST(EditorTestPlay, ReleasesTheFighterPartByPartAndStopRestoresEveryTile) {
   for (std::size_t i = 0; i < parts; ++i) {
     EXPECT_EQ(s.e->bodyPart[i]->bodyType(), platform::BodyType::Kinematic);
     EXPECT_NEAR((s.e->bodyPart[i]->position() - s.e->originPose[i]).length(), 0.0f, 1e-3f);
+    EXPECT_NEAR(s.e->bodyPart[i]->rotation(), s.e->originRotation[i], 1e-3f);
   }
+  // The controls are back, but for the first-time hint.
+  for (std::size_t i = 0; i < s.e->RemoveTest.size(); ++i) EXPECT_EQ(s.e->RemoveTest[i]->activeSelf(), i != 8) << i;
   EXPECT_EQ(s.e->OPTION, es::kToolTest);  // no tool acts until one is chosen
 }
 
