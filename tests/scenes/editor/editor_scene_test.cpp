@@ -175,6 +175,32 @@ TEST(EditorSelection, TheHandToolDragsTheSelection) {
   EXPECT_NEAR(s.e->cam->position().x, 3.87f, 1e-4f);  // the view stays
 }
 
+// A finger a quarter of the way in from the left pans the selection box (margin 30%) but not a
+// block being drawn (margin 20%); nearer the edge both pan.
+TEST(EditorEdgePan, TheBoxPansFurtherFromTheEdgeThanABlock) {
+  struct Case {
+    int tool;
+    float screenX;
+    bool pans;
+  };
+  for (const Case c : {Case{es::kToolBox, 320.0f, true}, {es::kToolPlace, 320.0f, false},
+                       {es::kToolPlace, 128.0f, true}, {es::kToolBox, 128.0f, true}}) {
+    SCOPED_TRACE(c.tool * 1000 + static_cast<int>(c.screenX));
+    EditorScene s;
+    if (c.tool == es::kToolPlace)
+      s.e->ChooseTile(0);
+    else
+      s.e->OPTION = c.tool;
+    const float before = s.e->cam->position().x;
+    s.h->steps(s.h->input().script().drag(0, {c.screenX + 40.0f, 360.0f}, {c.screenX, 360.0f}, 10));
+    const float moved = s.e->cam->position().x - before;
+    if (c.pans)
+      EXPECT_LT(moved, -0.01f);
+    else
+      EXPECT_FLOAT_EQ(moved, 0.0f);
+  }
+}
+
 TEST(EditorZoom, ClampsTheViewBetween10And40AndChoosesTheHand) {
   struct Case {
     float from;
