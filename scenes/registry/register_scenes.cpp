@@ -1,5 +1,6 @@
 #include "scenes/registry/register_scenes.hpp"
 
+#include "scenes/editor/editor_scene.hpp"
 #include "scenes/fight/fight_scene.hpp"
 #include "scenes/menu/menu_scene.hpp"
 
@@ -10,6 +11,8 @@ int registerScenes(platform::World& world) {
   scenes::menu::registerMenuScene(world);
   ++count;
   scenes::fight::registerFightScene(world);
+  ++count;
+  scenes::editor_scene::registerEditorScene(world);
   ++count;
   return count;
 }

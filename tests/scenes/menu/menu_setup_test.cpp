@@ -22,6 +22,7 @@
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "scenes/menu/menu_scene.hpp"
 #include "tests/scenes/menu/menu_test_fixture.hpp"
 #include "weapons/weapon_table.hpp"
 
@@ -432,19 +433,25 @@ TEST(MenuMaps, NameFontSizeRule) {
 
 TEST(MenuEditor, EditorButtonOpensSceneTwoWhenItExists) {
   {
-    Menu m;
-    m.tap(ms::kEditorButton);
-    m.seconds(0.1f);
-    EXPECT_EQ(m.h.world().sceneNumber(), 0);  // no editor in this build: the menu stays
-    EXPECT_NE(m.gm()->Mode, -1);
+    // A world with the menu alone: the button keeps the player in the menu.
+    ::setenv("LANGUAGE", "en_US", 1);
+    test_support::Harness h;
+    scenes::menu::registerMenuScene(h.world());
+    h.loadScene(ms::kSceneNumber);
+    h.frames(50, kFrame);
+    h.input().script().tap(1, h.world().find(ms::kEditorButton)->getComponent<platform::RectTransform>()->screenCenter());
+    h.frames(5, kFrame);
+    EXPECT_EQ(h.world().sceneNumber(), 0);
+    EXPECT_NE(core::GameManager::instance->Mode, -1);
+    core::GameManager::instance.reset();
+    core::AdManager::Instance.reset();
   }
   Menu m;
-  int editorBuilds = 0;
-  m.h.world().registerScene(core::settings::kEditorSceneNumber, "Editor", [&](platform::World&) { ++editorBuilds; });
   m.menu()->color_1 = "FFFFFFFFFFF";
   m.tap(ms::kEditorButton);
-  EXPECT_EQ(editorBuilds, 1);
+  EXPECT_EQ(m.h.world().sceneNumber(), core::settings::kEditorSceneNumber);
   EXPECT_EQ(m.gm()->Mode, -1);
+  EXPECT_FALSE(m.gm()->Survival);
   EXPECT_EQ(core::GameManager::preferences().getString(core::settings::kKeyColor[0], ""), "FFFFFFFFFFF");
 }
 
