@@ -150,7 +150,7 @@ void ParamManager::refreshRulesPanel() {
   }
   if (JumpTimebar) {
     JumpTimebar->setValue((gm->jumpTime - 5.0f) / 50.0f);
-    setBoth(JumpTime, plainNumber(JumpTimebar->value() * 50.0f + 5.0f));
+    setBoth(JumpTime, plainNumber(jumpTimeOf(JumpTimebar->value())));
   }
   if (JumpForcebar) {
     JumpForcebar->setValue((gm->jumpForce - 50.0f) / 250.0f);
