@@ -59,7 +59,7 @@ Row toggleRow(MenuBuild& b, SceneObject& page, int index, std::string_view hitNa
   SceneObject& row = ui::makeElement(page, "Row" + std::to_string(index), Layout::at({kRowX, y}, {520.0f, 80.0f}))->object();
   panel(row, "Back", Layout::stretch(), s::kCardColor, 16.0f);
   SceneObject& icon = ui::makeElement(row, "Icon", Layout::at({-215.0f, 0.0f}, {60.0f, 60.0f}))->object();
-  Text* caption = label(row, "Caption", Layout::at({-60.0f, 0.0f}, {240.0f, 40.0f}), "", 24.0f, s::kText);
+  Text* caption = label(row, "Caption", Layout::at({-60.0f, 0.0f}, {240.0f, 40.0f}), "", 21.0f, s::kText);
   caption->alignment = TextAnchor::MiddleLeft;
   SceneObject& toggle = panel(row, "Switch", Layout::at({125.0f, 0.0f}, kSwitchSize), s::kSwitchOff, 26.0f)->object();
   Row r{caption, label(row, "State", Layout::at({222.0f, 0.0f}, {70.0f, 40.0f}), "", 22.0f, s::kSubText),
@@ -92,7 +92,7 @@ void buildRulesPanel(MenuBuild& b) {
   SceneObject& panelObject = ui::makeElement(page, str(s::kRulesPanel), Layout::stretch())->object();
   panelObject.setActive(false);  // the panel's component enables with it
   menu.ParamPanel = panelObject.ref();
-  panel(panelObject, "Body", Layout::at({0.0f, -36.0f}, {1180.0f, 560.0f}), s::kPanelColor, 28.0f);
+  panel(panelObject, "Body", Layout::at({0.0f, -36.0f}, {1180.0f, 560.0f}), s::kRulesBody, 28.0f);  // opaque: the side labels lie under it
   shadowedLabel(panelObject, "Title", Layout::at({0.0f, 206.0f}, {400.0f, 60.0f}), "FIGHT RULES", 40.0f, s::kText);
 
   auto* rules = panelObject.addComponent<menus::ParamManager>();

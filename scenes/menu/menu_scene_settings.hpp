@@ -130,6 +130,7 @@ inline constexpr platform::Color kFlashColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr platform::Color kGoCircleColor{0.06f, 0.07f, 0.14f, 1.0f};
 inline constexpr platform::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr platform::Color kWindowColor{0.1f, 0.13f, 0.24f, 0.98f};
+inline constexpr platform::Color kRulesBody{0.1f, 0.13f, 0.24f, 1.0f};
 inline constexpr platform::Color kAcceptColor{0.2f, 0.66f, 0.3f, 1.0f};
 inline constexpr platform::Color kRefuseColor{0.42f, 0.45f, 0.55f, 1.0f};
 inline constexpr platform::Color kLinkColor{0.45f, 0.8f, 1.0f, 1.0f};

@@ -81,8 +81,8 @@ void buildSettingsMenu(MenuBuild& b, SceneObject& page) {
       {"\xE2\x96\xB6", "YOUTUBE", s::kYoutubeColor, [m] { m->ShowYoutubePopup(); }, &settingsMenu->youtubeButton},
       {"\xE2\x97\x8E", "INSTAGRAM", s::kInstagramColor, [m] { m->ShowInstagramPopup(); }, &settingsMenu->instagramButton},
       {"\xE2\x9C\xA6", "TWITTER", s::kTwitterColor, [m] { m->ShowTweeterPopup(); }, &settingsMenu->twitterButton},
-      {"\xE2\x9B\xA8", "PRIVACY", s::kCardRim, [m] { askConsent(*m); }, &settingsMenu->gdprButton},
-      {"\xE2\x8F\xBB", "QUIT", s::kDangerColor, [m] { askQuit(*m); }, &settingsMenu->exitButton},
+      {"i", "PRIVACY", s::kCardRim, [m] { askConsent(*m); }, &settingsMenu->gdprButton},
+      {"\xE2\x86\xA9", "QUIT", s::kDangerColor, [m] { askQuit(*m); }, &settingsMenu->exitButton},
   };
   for (int i = 0; i < 6; ++i) {
     const float y = 240.0f - 94.0f * static_cast<float>(i);
