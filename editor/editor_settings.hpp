@@ -39,6 +39,8 @@ inline constexpr std::string_view kLogMapLoading = "loading map: ";
 inline constexpr std::string_view kLogMapMissing = "map file not found or unreadable: ";
 inline constexpr std::string_view kLogMapSaveFailed = "map not saved: ";
 inline constexpr std::string_view kLogNotAMapName = "not a map name: ";
+inline constexpr std::string_view kLogMapWouldNotReadBack = "it would not read back whole";
+inline constexpr std::string_view kLogTileSkipped = "map tile skipped, a value is not finite: ";
 inline constexpr std::string_view kLogNoCurrentMap = "no map in memory to save: ";
 
 }  // namespace editor_settings

@@ -10,16 +10,23 @@ namespace platform::storage {
 
 class TemporaryDataFolder {
  public:
-  TemporaryDataFolder();
+  // The folder is made inside `parent`; by default inside $TMPDIR when that names a folder,
+  // else inside /tmp (a missing or bad TMPDIR is no reason to stop).
+  explicit TemporaryDataFolder(const std::filesystem::path& parent = {});
   ~TemporaryDataFolder();
   TemporaryDataFolder(const TemporaryDataFolder&) = delete;
   TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
+  // Where a temporary folder goes by default: $TMPDIR when it is an absolute path to a folder,
+  // else /tmp.
+  static std::filesystem::path systemTemporaryFolder();
+
  private:
   std::filesystem::path path_;
   std::string previous_;
   bool hadPrevious_ = false;
+  bool made_ = false;
 };
 
 }  // namespace platform::storage
