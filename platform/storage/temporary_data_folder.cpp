@@ -2,9 +2,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "platform/runtime/log.hpp"
 #include "platform/storage/storage.hpp"
@@ -14,6 +16,12 @@ namespace platform::storage {
 
 namespace {
 const std::string kVariable(settings::kDataHomeVariable);
+
+// The live folders, oldest first: each one's "previous" is what the environment held before it.
+std::vector<TemporaryDataFolder*>& liveFolders() {
+  static std::vector<TemporaryDataFolder*> folders;
+  return folders;
+}
 
 bool isFolder(const std::filesystem::path& path) {
   std::error_code error;
@@ -42,15 +50,25 @@ TemporaryDataFolder::TemporaryDataFolder(const std::filesystem::path& parent) {
     hadPrevious_ = true;
   }
   ::setenv(kVariable.c_str(), path_.c_str(), 1);
+  liveFolders().push_back(this);
   reopenStores();
 }
 
 TemporaryDataFolder::~TemporaryDataFolder() {
   reopenStores();
-  if (hadPrevious_)
+  auto& live = liveFolders();
+  const auto self = std::find(live.begin(), live.end(), this);
+  if (self != live.end() && self + 1 != live.end()) {
+    // A newer folder outlives this one (a fixture replaced while its successor is made): the
+    // newer one will give back what this one found, never this one's path, which goes now.
+    (*(self + 1))->previous_ = previous_;
+    (*(self + 1))->hadPrevious_ = hadPrevious_;
+  } else if (hadPrevious_) {
     ::setenv(kVariable.c_str(), previous_.c_str(), 1);
-  else
+  } else {
     ::unsetenv(kVariable.c_str());
+  }
+  if (self != live.end()) live.erase(self);
   std::error_code ignored;
   if (made_) std::filesystem::remove_all(path_, ignored);
 }

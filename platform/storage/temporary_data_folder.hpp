@@ -2,7 +2,8 @@
 // A data folder of one's own for the lifetime of the object: XDG_DATA_HOME points at a fresh
 // temporary folder and the default stores are reopened there; at the end the folder goes and the
 // environment comes back. For runs that must neither read nor change the player's data (tests,
-// benchmarks, the fight runner).
+// benchmarks, the fight runner). Lifetimes may overlap in any order (a new folder made before the
+// old one goes): the environment always comes back to what it was before the oldest live one.
 #include <filesystem>
 #include <string>
 

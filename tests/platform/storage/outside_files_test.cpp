@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/storage/atomic_file.hpp"
@@ -155,6 +156,28 @@ TEST_F(OutsideFiles, ABadTemporaryFolderVariableFallsBackToTmp) {
   ::unsetenv("TMPDIR");
   EXPECT_EQ(TemporaryDataFolder::systemTemporaryFolder(), "/tmp");
   if (saved) ::setenv("TMPDIR", old.c_str(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A fixture that replaces its folder makes the new one before the old one goes: at the end the
+// data home is what it was, never the path of a folder that is gone (a later store would
+// quietly make it again).
+TEST(TemporaryDataFolders, OverlappingLifetimesGiveBackTheOriginalDataHome) {
+  const test_support::TempFolder parent("overlap");
+  ::setenv("XDG_DATA_HOME", "/original-home", 1);
+  {
+    auto first = std::make_unique<TemporaryDataFolder>(parent.path());
+    auto second = std::make_unique<TemporaryDataFolder>(parent.path());
+    EXPECT_EQ(std::getenv("XDG_DATA_HOME"), second->path().string());
+    first.reset();
+    EXPECT_EQ(std::getenv("XDG_DATA_HOME"), second->path().string());
+  }
+  EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), "/original-home");
+  EXPECT_TRUE(fs::is_empty(parent.path()));
+  ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
