@@ -1,5 +1,5 @@
 #pragma once
-// Fixed texts and values of the program: command-line options, frame pacing and log lines.
+// Fixed texts and values of the program: command-line options and the first scene.
 #include <string_view>
 
 namespace app::settings {
@@ -8,10 +8,6 @@ inline constexpr std::string_view kScreenshotOption = "--screenshot";  // FILE: 
 inline constexpr std::string_view kFramesOption = "--frames";          // N: stop after N frames
 inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N]";
 inline constexpr int kDefaultScreenshotFrames = 60;
-inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // headless frame length
 inline constexpr int kFirstGameScene = 1;                   // the fight, until the menu (0) exists
-
-inline constexpr std::string_view kLogNoBackend = "hingefight: no display to draw on";
-inline constexpr std::string_view kLogScreenshotSaved = "hingefight: saved ";
 
 }  // namespace app::settings
