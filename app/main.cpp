@@ -7,6 +7,7 @@
 #include "app/program_options.hpp"
 #include "app/program_settings.hpp"
 #include "platform/app/program_run.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/demo/demo_scene.hpp"
 #include "scenes/demo/demo_settings.hpp"
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
   platform::app::ProgramDef program;
   program.screenshotPath = options->screenshotPath;
   program.frames = options->frames;
-  program.registerScenes = [](platform::World& world) {
+  program.registerScenes = [scene = options->scene](platform::World& world) {
     const int gameScenes = ::app::registerGameScenes(world);
     scenes::demo::registerDemoScene(world);
+    if (scene >= 0 && world.hasScene(scene)) return scene;
+    if (scene >= 0) platform::log::warning(std::string(::app::settings::kLogNoSuchScene) + std::to_string(scene));
     return gameScenes > 0 ? ::app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber;
   };
   return platform::app::runProgram(program);
