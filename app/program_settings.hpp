@@ -9,7 +9,7 @@ inline constexpr std::string_view kFramesOption = "--frames";          // N: sto
 inline constexpr std::string_view kSceneOption = "--scene";            // N: start in scene N (developers)
 inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N] [--scene N]";
 inline constexpr int kDefaultScreenshotFrames = 60;
-inline constexpr int kFirstGameScene = 1;                   // the fight, until the menu (0) exists
+inline constexpr int kFirstGameScene = 0;                   // the menu
 
 inline constexpr std::string_view kLogNoSuchScene = "hingefight: no scene ";
 
