@@ -1,0 +1,27 @@
+#include "weapons/shared/pooled_shot_power.hpp"
+
+#include "platform/physics/rigid_body.hpp"
+#include "platform/runtime/scene_object.hpp"
+#include "platform/runtime/transform.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace weapons {
+
+void PooledShotPower::startShot(int duration, core::PlayerDirection* owner, int variant, int team, float volume,
+                                platform::SceneObject* parent, bool keepOn) {
+  startPower(duration, owner);
+  numAb = variant;
+  TeamAbi = team;
+  playOnce(shot, volume);
+  if (FirstTime) return;
+  FirstTime = true;
+  bullets.fill(world(), ListPrefabEffect, numAb, parent, rb, owner, TeamAbi, keepOn);
+}
+
+platform::Transform& PooledShotPower::spawn() const { return SpawnPoint ? *SpawnPoint : transform(); }
+
+void PooledShotPower::recoilAlong(platform::Vec2 aim, float gain) {
+  if (rb) rb->movePosition(rb->position() + aim * (gain * world().fixedStep()));
+}
+
+}  // namespace weapons
