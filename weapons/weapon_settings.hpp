@@ -9,4 +9,7 @@ namespace weapons::settings {
 inline constexpr std::string_view kInvokeRingBuild = "CreateRing";  // projAutour: copies of the projectile
 inline constexpr std::string_view kInvokeRingBurst = "Explosion";   // projAutour: the burst
 
+// Blasts and traps (weapons/shared): delayed-call names.
+inline constexpr std::string_view kInvokeDestroyOnHit = "DestroyOnHitOff";  // DestroyOnHit: the switch-off
+
 }  // namespace weapons::settings

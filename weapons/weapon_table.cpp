@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/gun/gun_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -47,7 +48,7 @@ constexpr WeaponEntry kRows[] = {
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
-    {28, "Gun", nullptr, kRange},
+    {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", nullptr, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
     {31, "Portal gun", nullptr, kRangeEscape},

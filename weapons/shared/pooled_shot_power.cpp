@@ -7,12 +7,13 @@
 
 namespace weapons {
 
-void PooledShotPower::startShot(int duration, core::PlayerDirection* owner, int variant, int team, float volume,
-                                platform::SceneObject* parent, bool keepOn) {
+void PooledShotPower::startShot(int duration, core::PlayerDirection* owner, int variant, int team,
+                                const platform::AudioClipRef& sound, float volume, platform::SceneObject* parent,
+                                bool keepOn) {
   startPower(duration, owner);
   numAb = variant;
   TeamAbi = team;
-  playOnce(shot, volume);
+  playOnce(sound, volume);
   if (FirstTime) return;
   FirstTime = true;
   bullets.fill(world(), ListPrefabEffect, numAb, parent, rb, owner, TeamAbi, keepOn);

@@ -9,7 +9,7 @@
 //
 //   class MyShot : public PooledShotPower {
 //     void onActivated(int duration, core::PlayerDirection* owner, int variant, int team) override {
-//       startShot(duration, owner, variant, team, volume, arme, /*keepOn=*/false);
+//       startShot(duration, owner, variant, team, shot, volume, arme);
 //       if (platform::RigidBody* b = bullets.firstFree()) { ...place, switch on, push... }
 //     }
 //   };
@@ -31,7 +31,7 @@ class PooledShotPower : public WeaponPower {
   platform::SceneObject* arme = nullptr;      // the weapon object the projectiles are made under (template)
   platform::RigidBody* rb = nullptr;          // linked body of each projectile's Effect; moved by recoil (template)
   platform::Transform* SpawnPoint = nullptr;  // where projectiles start (template; null: the power's own object)
-  platform::AudioClipRef shot;                // the firing sound (template)
+  platform::AudioClipRef shot;                // the firing sound of the shared powers (template)
   const core::ParticleConteneur* ListPrefabEffect = nullptr;  // projectile templates by variant (template)
   PowerPool bullets;                          // the pool; its size is set in the template
   bool FirstTime = false;                     // set once the pool has been made
@@ -44,11 +44,12 @@ class PooledShotPower : public WeaponPower {
   void onStep() override { countDown(); }
 
  protected:
-  // The common start of a firing: startPower, numAb and TeamAbi, the shot at `volume`, and at the
-  // first firing the pool, made under `parent` (null: at the top of the scene) and linked to `rb`,
-  // its copies switched off unless `keepOn`.
-  void startShot(int duration, core::PlayerDirection* owner, int variant, int team, float volume,
-                 platform::SceneObject* parent, bool keepOn = false);
+  // The common start of a firing: startPower, numAb and TeamAbi, `sound` at `volume` (an empty clip
+  // plays nothing), and at the first firing the pool, made under `parent` (null: at the top of the
+  // scene) and linked to `rb`, its copies switched off unless `keepOn`.
+  void startShot(int duration, core::PlayerDirection* owner, int variant, int team,
+                 const platform::AudioClipRef& sound, float volume, platform::SceneObject* parent,
+                 bool keepOn = false);
   // Where projectiles start: SpawnPoint, else the power's own object.
   platform::Transform& spawn() const;
   // Moves rb to its position + aim x gain x step length in the next step (a move, not a force).
