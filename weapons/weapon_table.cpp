@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -25,7 +26,7 @@ constexpr WeaponEntry kRows[] = {
     {2, "Spear", nullptr, kClose},
     {3, "Bow", nullptr, kRangeEscape},
     {4, "Crossbow", nullptr, kRange},
-    {5, "Cards", nullptr, kRangeEscape},
+    {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
     {8, "Arm cannon", nullptr, kRange},

@@ -24,7 +24,8 @@ void relaunch(platform::RigidBody& shot, platform::Vec3 at, float rotation, floa
 }  // namespace
 
 void gunTrileShot::onActivated(int duration, core::PlayerDirection* owner, int variant, int team) {
-  startShot(duration, owner, variant, team, tripleShot, 1.0f, gun ? &gun->object() : nullptr, /*keepOn=*/true);
+  startShot(duration, owner, variant, team, tripleShot, 1.0f);
+  makePool(numAb, gun ? &gun->object() : nullptr, /*keepOn=*/true);
   const platform::Vec3 at = sp ? sp->transform().position() : transform().position();
   const float centreRotation = std::atan2(PowerHit.y, PowerHit.x) * platform::kRadToDeg + 90.0f;
 

@@ -10,7 +10,8 @@
 namespace weapons {
 
 void InstantReUsed::onActivated(int duration, core::PlayerDirection* owner, int variant, int team) {
-  startShot(duration, owner, variant, team, shot, vol, arme);
+  startShot(duration, owner, variant, team, shot, vol);
+  makePool(numAb, arme);
   if (bullets.size() == 0) return;
   char line[48];
   std::snprintf(line, sizeof line, "InstantReUsed: firing projectile %d", numObj);

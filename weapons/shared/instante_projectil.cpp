@@ -9,7 +9,8 @@
 namespace weapons {
 
 void InstanteProjectil::onActivated(int duration, core::PlayerDirection* owner, int variant, int team) {
-  startShot(duration, owner, variant, team, shot, volume, parentWeap ? arme : nullptr);
+  startShot(duration, owner, variant, team, shot, volume);
+  makePool(numAb, parentWeap ? arme : nullptr);
   if (platform::RigidBody* free = bullets.firstFree()) launch(*free);
   if (Recoil) recoilAlong(PowerHit, recoilForce);
 }

@@ -8,15 +8,18 @@
 namespace weapons {
 
 void PooledShotPower::startShot(int duration, core::PlayerDirection* owner, int variant, int team,
-                                const platform::AudioClipRef& sound, float volume, platform::SceneObject* parent,
-                                bool keepOn) {
+                                const platform::AudioClipRef& sound, float volume) {
   startPower(duration, owner);
   numAb = variant;
   TeamAbi = team;
   playOnce(sound, volume);
-  if (FirstTime) return;
+}
+
+bool PooledShotPower::makePool(int entry, platform::SceneObject* parent, bool keepOn) {
+  if (FirstTime) return false;
   FirstTime = true;
-  bullets.fill(world(), ListPrefabEffect, numAb, parent, rb, owner, TeamAbi, keepOn);
+  bullets.fill(world(), ListPrefabEffect, entry, parent, rb, playDir.get(), TeamAbi, keepOn);
+  return true;
 }
 
 platform::Transform& PooledShotPower::spawn() const { return SpawnPoint ? *SpawnPoint : transform(); }

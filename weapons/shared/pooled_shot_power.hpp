@@ -9,7 +9,8 @@
 //
 //   class MyShot : public PooledShotPower {
 //     void onActivated(int duration, core::PlayerDirection* owner, int variant, int team) override {
-//       startShot(duration, owner, variant, team, shot, volume, arme);
+//       startShot(duration, owner, variant, team, shot, volume);
+//       makePool(numAb, arme);
 //       if (platform::RigidBody* b = bullets.firstFree()) { ...place, switch on, push... }
 //     }
 //   };
@@ -44,12 +45,14 @@ class PooledShotPower : public WeaponPower {
   void onStep() override { countDown(); }
 
  protected:
-  // The common start of a firing: startPower, numAb and TeamAbi, `sound` at `volume` (an empty clip
-  // plays nothing), and at the first firing the pool, made under `parent` (null: at the top of the
-  // scene) and linked to `rb`, its copies switched off unless `keepOn`.
+  // The common start of a firing: startPower, numAb and TeamAbi, and `sound` at `volume` (an empty
+  // clip plays nothing).
   void startShot(int duration, core::PlayerDirection* owner, int variant, int team,
-                 const platform::AudioClipRef& sound, float volume, platform::SceneObject* parent,
-                 bool keepOn = false);
+                 const platform::AudioClipRef& sound, float volume);
+  // At the first firing only: the pool from entry `entry` of ListPrefabEffect, made under `parent`
+  // (null: at the top of the scene) and linked to `rb` for the owner's team, its copies switched
+  // off unless `keepOn`. True when it made the pool now.
+  bool makePool(int entry, platform::SceneObject* parent, bool keepOn = false);
   // Where projectiles start: SpawnPoint, else the power's own object.
   platform::Transform& spawn() const;
   // Moves rb to its position + aim x gain x step length in the next step (a move, not a force).
