@@ -12,4 +12,10 @@ inline constexpr std::string_view kInvokeRingBurst = "Explosion";   // projAutou
 // Blasts and traps (weapons/shared): delayed-call names.
 inline constexpr std::string_view kInvokeDestroyOnHit = "DestroyOnHitOff";  // DestroyOnHit: the switch-off
 
+
+// Electric effects (weapons/shared): delayed-call names.
+inline constexpr std::string_view kInvokeElecBladeRearm = "ElecBladeRearm";  // elecBlade: armed again
+inline constexpr std::string_view kInvokeElectricChange = "ElectricChange";  // disemblr: armed again
+inline constexpr std::string_view kInvokeRemoveInvis = "removeInvis";        // dividBullet: the end
+
 }  // namespace weapons::settings
