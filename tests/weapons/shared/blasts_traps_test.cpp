@@ -8,7 +8,9 @@
 
 #include "core/fight/layers.hpp"
 #include "core/game_settings.hpp"
+#include "core/fighter/destroy_in_time.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/contact.hpp"
 #include "platform/physics/point_effector.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -21,6 +23,8 @@
 #include "weapons/shared/explosion_hit_box.hpp"
 #include "weapons/shared/knock_back_weapon.hpp"
 #include "weapons/shared/montagne.hpp"
+#include "weapons/shared/montagne_app.hpp"
+#include "weapons/shared/plasma.hpp"
 #include "weapons/shared/prison_point.hpp"
 #include "weapons/shared/trap.hpp"
 
@@ -268,6 +272,81 @@ TEST_F(BlastsTest, TheMountainRisesFastThenSettlesAndStartsFromNothingAgain) {
   o->setActive(true);
   arena.harness.steps(2);
   EXPECT_FLOAT_EQ(o->transform().localScale().y, 1.0f);
+}
+
+TEST_F(BlastsTest, TheChargeSticksToAPartLightsItsFuseAndLeavesItsExplosionWhenItEnds) {
+  platform::SceneObject* o = world().createObject("Charge");
+  o->setActive(false);  // as in a template: the fields are set before it is created
+  o->setLayer(core::layers::kWeapon[0]);
+  o->transform().setPosition({0.0f, 8.0f, 0.0f});
+  auto* body = o->addComponent<platform::RigidBody>();
+  body->setGravityScale(0.0f);
+  o->addComponent<platform::BoxCollider>()->setSize({0.3f, 0.3f});
+  auto* joint = o->addComponent<platform::HingeJoint>();
+  joint->setEnabled(false);
+  auto* fuse = o->addComponent<core::DestroyInTime>();
+  fuse->timeToDesactive = 10;
+  fuse->setEnabled(false);
+  platform::SceneObject* blast = world().createObject("ChargeBlast", o);
+  blast->setActive(false);
+  auto* charge = o->addComponent<plasma>();
+  charge->Joint = joint;
+  charge->explosion = blast->ref();
+  charge->rb = body;
+  charge->dit = fuse;
+  o->setActive(true);
+  EXPECT_EQ(blast->transform().parent(), nullptr);
+
+  platform::RigidBody* arm = thing("Arm", {0.4f, 8.0f}, core::layers::kBody[1], core::settings::kTagMember);
+  touch(*charge, *arm, {0.2f, 8.0f});
+  EXPECT_TRUE(charge->Connect);
+  EXPECT_TRUE(joint->enabled());
+  EXPECT_EQ(joint->connectedBody(), arm);
+  EXPECT_TRUE(fuse->enabled());
+  EXPECT_FLOAT_EQ(body->linearDrag(), 0.1f);
+  platform::RigidBody* other = thing("Other", {-0.4f, 8.0f}, core::layers::kBody[1], core::settings::kTagMember);
+  touch(*charge, *other, {-0.2f, 8.0f});
+  EXPECT_EQ(joint->connectedBody(), arm) << "stuck once";
+
+  arena.harness.steps(9);
+  EXPECT_TRUE(o->activeSelf());
+  arena.harness.steps(1);  // the fuse ends it
+  EXPECT_FALSE(o->activeSelf());
+  EXPECT_FALSE(charge->Connect);
+  EXPECT_FALSE(joint->enabled());
+  EXPECT_FALSE(fuse->enabled());
+  EXPECT_TRUE(blast->activeSelf());
+  EXPECT_LT(Vec2::distance(blast->transform().position().xy(), body->position()), 1e-3f);
+  EXPECT_FLOAT_EQ(body->linearDrag(), 0.0f);
+}
+
+TEST_F(BlastsTest, TheSeedRaisesItsMountainWhereItLandsOnTheGroundOnly) {
+  platform::SceneObject* holder = world().createObject("Holder");
+  platform::SceneObject* seedObject = world().createObject("Seed", holder);
+  seedObject->setActive(false);
+  seedObject->transform().setPose({5.0f, 1.0f, 0.0f}, 40.0f);
+  platform::SceneObject* mountain = world().createObject("Mountain", seedObject);
+  mountain->setActive(false);
+  platform::SceneObject* solid = world().createObject("MountainSolid", seedObject);
+  solid->setActive(false);
+  auto* seed = seedObject->addComponent<MontagneApp>();
+  seed->Montagne = mountain->ref();
+  seed->MontagneCollision = solid->ref();
+  seedObject->setActive(true);
+  EXPECT_EQ(mountain->transform().parent(), &holder->transform()) << "beside the seed";
+
+  platform::RigidBody* fighterPart = thing("Part", {5.0f, 1.0f}, core::layers::kBody[1]);
+  seed->onTriggerBegin(*fighterPart->object().getComponent<platform::Collider>());
+  EXPECT_TRUE(seedObject->activeSelf());
+  EXPECT_FALSE(mountain->activeSelf());
+  platform::RigidBody* ground = thing("Floor", {5.0f, 0.0f}, core::layers::kGround);
+  seed->onTriggerBegin(*ground->object().getComponent<platform::Collider>());
+  EXPECT_FALSE(seedObject->activeSelf());
+  EXPECT_TRUE(mountain->activeSelf());
+  EXPECT_TRUE(solid->activeSelf());
+  EXPECT_EQ(mountain->transform().position().xy(), (Vec2{5.0f, 1.0f}));
+  EXPECT_FLOAT_EQ(mountain->transform().rotation(), 0.0f) << "upright, whatever the seed's turn";
+  EXPECT_FLOAT_EQ(solid->transform().rotation(), 0.0f);
 }
 
 struct LeftBehindCase {
