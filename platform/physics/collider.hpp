@@ -9,6 +9,9 @@
 // Subclasses describe their shapes in the collider's own frame; the base maps them into the body's
 // frame with the object's scale (x and y only; negative mirrors, sizes below 0.005 m are clamped)
 // and edits the fixtures in place when the scale or a size changes, so contacts carry on.
+// A shape follows its object's world matrix exactly while that matrix has no shear. Where it has
+// one (a box turned under a stretched parent), no rigid shape can: the shape then keeps its own x
+// axis's direction and takes the scale along its own axes, the lengths the matrix gives them.
 #include <box2d/box2d.h>
 
 #include <cstdint>
