@@ -189,7 +189,8 @@ void PhysicsWorld::sceneUnloading() { contacts_.dropDeadOnNextDelivery(); }
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
   RaycastHit hit;
   Vec2 dir = direction.normalized();
-  if (dir.sqrLength() == 0.0f || !(distance > 0.0f) || !std::isfinite(distance)) return hit;
+  if (dir.sqrLength() == 0.0f || !(distance > 0.0f)) return hit;  // NaN refused too
+  distance = std::min(distance, physics_settings::kUnlimitedRayDistance);  // infinity: unlimited reach
   // Box2D misses a shape that contains the start of the ray: look for one first.
   std::vector<Collider*>& inside = scratch_;
   overlapPointAll(origin, inside, layerMask);

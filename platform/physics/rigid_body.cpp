@@ -14,8 +14,9 @@
 //   2 m and a quarter turn; longer moves fall short, as they would in the solver anyway.
 // - Position freeze. Box2D's static and kinematic bodies never touch static ground, so a frozen
 //   body stays dynamic: its pose is put back and its velocity zeroed before and after each step,
-//   and its mass is multiplied by a large factor so other bodies do not push it. mass() still
-//   reads the mass it would have unfrozen. Moves are ignored while the position is frozen, turns
+//   and its mass is multiplied by a large factor so other bodies do not push it; its rotational
+//   inertia stays that of the unfrozen body, so with rotation free it turns under torque and hits
+//   as a free body does. mass() still reads the mass it would have unfrozen. Moves are ignored while the position is frozen, turns
 //   while the rotation is frozen (Box2D's fixed rotation).
 // - Mass. Until setMass is called the mass follows the colliders (density 1 kg/m^2, triggers carry
 //   none). A set mass is applied again after every collider change, with the rotational inertia
@@ -173,7 +174,9 @@ void RigidBody::refreshMass() {
   float m = (massSet_ ? mass_ : auto_.mass) * factor;
   float centreSq = b2Dot(auto_.center, auto_.center);
   float centralInertia = auto_.I - auto_.mass * centreSq;
-  float ratio = auto_.mass > 0.0f ? m / auto_.mass : 0.0f;
+  // The freeze's weight keeps others from pushing the body along; it must not slow its turning, so
+  // the inertia follows the mass the body has without it.
+  float ratio = auto_.mass > 0.0f ? (massSet_ ? mass_ : auto_.mass) / auto_.mass : 0.0f;
   float newCentral = centralInertia * ratio;
   b2MassData data;
   data.mass = m;
