@@ -180,10 +180,7 @@ void Collider::attach() {
   body_ = rb;
   attached_ = true;
   if (carried_) physics_->addCarrier(this);
-  rebuildFixtures();
-  // Box2D skips pairs of sleeping bodies: wake the host so that what already overlaps a collider
-  // switched back on gives fresh contacts in the next step.
-  if (host_->GetType() != b2_staticBody) host_->SetAwake(true);
+  rebuildFixtures();  // wakes what the new fixtures overlap: they give fresh contacts next step
   if (body_) body_->colliderAttached(*this);
 }
 
@@ -212,7 +209,8 @@ void Collider::onTransformWritten() {
     host_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDegToRad);
     if (carried_) host_->SetLinearVelocity(b2Vec2_zero);
   }
-  if (!(currentFrame() == frame_)) refreshShapes();
+  if (!(currentFrame() == frame_)) refreshShapes();  // wakes around the host itself
+  else if (ownsHost_) physics_->wakeAround(host_);
 }
 
 Collider::Frame Collider::currentFrame() const {
@@ -265,6 +263,7 @@ void Collider::rebuildFixtures() {
     fixtures_.push_back(host_->CreateFixture(&def));
   }
   if (body_) body_->refreshMass();
+  physics_->wakeAround(host_);
 }
 
 void Collider::shapeChanged() {
@@ -290,8 +289,8 @@ void Collider::refreshShapes() {
   }
   // Same pose again: refreshes the fixtures' bounds in the broad phase.
   host_->SetTransform(host_->GetPosition(), host_->GetAngle());
-  host_->SetAwake(true);
   if (body_) body_->refreshMass();
+  physics_->wakeAround(host_);
 }
 
 }  // namespace platform

@@ -37,6 +37,16 @@ class Gather : public b2QueryCallback {
   Test test_;
 };
 
+// Wakes the bodies of the fixtures whose boxes overlap a box.
+class WakeOverlapping : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* f) override {
+    b2Body* b = f->GetBody();
+    if (b->GetType() != b2_staticBody && !b->IsAwake()) b->SetAwake(true);
+    return true;
+  }
+};
+
 class NearestRay : public b2RayCastCallback {
  public:
   explicit NearestRay(uint32_t mask) : mask_(mask) {}
@@ -116,6 +126,20 @@ b2Body* PhysicsWorld::createHostBody(b2BodyType type, Vec2 position, float radia
 
 void PhysicsWorld::destroyHostBody(b2Body* body) {
   if (body) world_->DestroyBody(body);
+}
+
+void PhysicsWorld::wakeAround(b2Body* host) {
+  if (!host) return;
+  if (host->GetType() != b2_staticBody) {
+    host->SetAwake(true);  // an awake side updates every contact it has
+    return;
+  }
+  if (!host->IsEnabled()) return;  // no fixtures in the broad phase
+  for (b2ContactEdge* e = host->GetContactList(); e; e = e->next)
+    if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+  WakeOverlapping wake;
+  for (b2Fixture* f = host->GetFixtureList(); f; f = f->GetNext())
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&wake, f->GetAABB(i));
 }
 
 void PhysicsWorld::addCarrier(Collider* c) { carriers_.push_back(c); }

@@ -79,6 +79,10 @@ class PhysicsWorld : public System {
   void removeBody(RigidBody* body);
   void bodyOrderChanged() { orderDirty_ = true; }
   void addStepBody(RigidBody* body) { stepBodies_.push_back(body); }
+  // A host's pose or shapes changed: wake what it touches and what overlaps its fixtures now.
+  // Box2D updates no contact while neither side is awake, and waking a static body does nothing,
+  // so a moved, turned, resized, new or relayered static collider must wake the bodies around it.
+  void wakeAround(b2Body* host);
   void addEffector(Effector* e);
   void removeEffector(Effector* e);
 

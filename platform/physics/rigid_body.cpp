@@ -129,7 +129,7 @@ void RigidBody::syncFromTransform() {
   Vec2 p = transform().position().xy();
   float a = transform().rotation() * kDegToRad;
   body_->SetTransform(b2v(p), a);
-  if (type_ != BodyType::Static) body_->SetAwake(true);
+  physics_->wakeAround(body_);
   frozenAt_ = b2v(p);
   frozenAngle_ = a;
 }
@@ -292,7 +292,7 @@ Vec2 RigidBody::worldCenterOfMass() const { return body_ ? vec(body_->GetWorldCe
 void RigidBody::setPosition(Vec2 p) {
   if (!body_) return;
   body_->SetTransform(b2v(p), body_->GetAngle());
-  if (type_ != BodyType::Static) body_->SetAwake(true);
+  physics_->wakeAround(body_);
   frozenAt_ = b2v(p);
   transform().setWorldPoseSilently(p, rotation());
 }
@@ -300,7 +300,7 @@ void RigidBody::setPosition(Vec2 p) {
 void RigidBody::setRotation(float degrees) {
   if (!body_) return;
   body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
-  if (type_ != BodyType::Static) body_->SetAwake(true);
+  physics_->wakeAround(body_);
   frozenAngle_ = degrees * kDegToRad;
   transform().setWorldPoseSilently(position(), degrees);
 }
@@ -338,9 +338,11 @@ void RigidBody::beginStep(float dt) {
   if (frozenRotation()) turnRequested = false;
   if (type_ == BodyType::Static) {
     // A static body has no velocity: it goes straight to the target.
-    if (moveRequested || turnRequested)
+    if (moveRequested || turnRequested) {
       body_->SetTransform(moveRequested ? b2v(moveTarget_) : body_->GetPosition(),
                           turnRequested ? turnTarget_ * kDegToRad : body_->GetAngle());
+      physics_->wakeAround(body_);
+    }
     return;
   }
   if (moveRequested) {

@@ -59,6 +59,7 @@ class PhysicsTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) world.step();
   }
   float dt() const { return world.fixedStep(); }
+  static bool asleep(const RigidBody* rb) { return !rb->b2()->IsAwake(); }
 };
 
 }  // namespace platform::testing
