@@ -32,18 +32,51 @@ void Joint::onCreated() {
 
 void Joint::onEnabled() { create(); }
 void Joint::onDisabled() { destroyJoint(); }
-void Joint::onDestroyed() { destroyJoint(); }
+void Joint::onDestroyed() {
+  destroyJoint();
+  connectTo(nullptr);
+}
+
+void Joint::connectTo(RigidBody* body) {
+  if (RigidBody* old = connected_.get()) old->jointDisconnected(*this);
+  connected_ = body ? body->ref<RigidBody>() : Ref<RigidBody>();
+  if (body) body->jointConnected(*this);
+}
 
 void Joint::setConnectedBody(RigidBody* body) {
-  connected_ = body ? body->ref<RigidBody>() : Ref<RigidBody>();
+  connectTo(body);
   connectedAnchorTaken_ = false;
+  reconnected_ = referenceTaken_;  // a reconnect at run time, after the joint was first made
+  reconnectedAtStep_ = physics_ ? physics_->stepCount() : 0;
   rebuild();
 }
 
 void Joint::setAnchor(Vec2 anchor) {
   anchor_ = anchor;
-  if (referenceTaken_) connectedAnchorTaken_ = true;  // at run time the connected anchor is held
+  // At run time the connected anchor is held, unless a reconnect in this same step has yet to
+  // take it: the two calls then give the same joint in either order.
+  bool fresh = reconnected_ && physics_ && physics_->stepCount() == reconnectedAtStep_;
+  if (fresh) connectedAnchorTaken_ = false;
+  else if (referenceTaken_) connectedAnchorTaken_ = true;
   rebuild();
+}
+
+void Joint::connectedTransformWritten() {
+  RigidBody* other = connected_.get();
+  if (!joint_ || !other) return;
+  // The connected anchor follows the connected object's scale; a plain move changes nothing here.
+  Vec2 world = other->transform().transformPoint(connectedAnchor_);
+  b2Vec2 now = inBodyFrame(*other, world);
+  if ((now - builtConnectedAnchor_).LengthSquared() >
+      physics_settings::kAnchorTolerance * physics_settings::kAnchorTolerance)
+    rebuild();
+}
+
+void Joint::connectedBodyGone(RigidBody& body) {
+  if (connected_.rawPointer() != &body) return;  // its life token is already spent
+  connectedAnchor_ = body.transform().transformPoint(connectedAnchor_);
+  connectedAnchorTaken_ = true;
+  connected_ = Ref<RigidBody>();  // the body's list is being emptied by the body itself
 }
 
 void Joint::setConnectedAnchor(Vec2 anchor) {
@@ -109,6 +142,7 @@ void Joint::create() {
   f.ownWorld.Set(ownWorld.x, ownWorld.y);
   f.connectedWorld.Set(otherWorld.x, otherWorld.y);
   builtOwnAnchor_ = f.ownAnchor;
+  builtConnectedAnchor_ = f.connectedAnchor;
   joint_ = createJoint(physics_->b2(), f);
 }
 

@@ -177,6 +177,7 @@ void PhysicsWorld::sortBodies() {
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0.0f)) return;
+  ++stepCount_;
   for (Collider* c : carriers_) {
     b2Body* host = c->hostBody();
     Vec2 p = c->transform().position().xy();

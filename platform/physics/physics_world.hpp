@@ -71,6 +71,7 @@ class PhysicsWorld : public System {
   b2Body* worldAnchor() { return anchor_; }  // a static body at the origin for joints to the world
   ContactTracker& contacts() { return contacts_; }
   uint64_t nextCreationIndex() { return ++creationCounter_; }
+  uint64_t stepCount() const { return stepCount_; }  // physics steps taken so far
   b2Body* createHostBody(b2BodyType type, Vec2 position, float radians);
   void destroyHostBody(b2Body* body);
   void addCarrier(Collider* c);
@@ -109,6 +110,7 @@ class PhysicsWorld : public System {
   ContactTracker contacts_;
   b2Body* anchor_ = nullptr;
   uint64_t creationCounter_ = 0;
+  uint64_t stepCount_ = 0;
   std::vector<RigidBody*> bodies_;      // parents before children once sorted
   std::vector<RigidBody*> stepBodies_;  // bodies with moves, forces or a freeze this step
   std::vector<Collider*> carriers_;

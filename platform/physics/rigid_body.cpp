@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/physics/collider.hpp"
+#include "platform/physics/joint.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/runtime/log.hpp"
@@ -95,6 +96,11 @@ void RigidBody::onEnabled() {
 void RigidBody::onDisabled() { updateEnabled(); }
 
 void RigidBody::onDestroyed() {
+  // Joints held to this body join the world where their connected anchor is now.
+  std::vector<Ref<Joint>> joints;
+  joints.swap(connectedJoints_);
+  for (const Ref<Joint>& j : joints)
+    if (Joint* joint = j.get()) joint->connectedBodyGone(*this);
   if (!body_) return;
   std::vector<Collider*> carried = colliders_;
   for (Collider* c : carried) c->detach();
@@ -115,7 +121,21 @@ int RigidBody::computeDepth() const {
   return depth;
 }
 
+void RigidBody::jointConnected(Joint& joint) {
+  for (const Ref<Joint>& j : connectedJoints_)
+    if (j.get() == &joint) return;
+  connectedJoints_.push_back(joint.ref<Joint>());
+}
+
+void RigidBody::jointDisconnected(const Joint& joint) {
+  auto gone = [&joint](const Ref<Joint>& j) { return !j || j.get() == &joint; };
+  connectedJoints_.erase(std::remove_if(connectedJoints_.begin(), connectedJoints_.end(), gone),
+                         connectedJoints_.end());
+}
+
 void RigidBody::onTransformWritten() {
+  for (size_t i = 0; i < connectedJoints_.size(); ++i)
+    if (Joint* j = connectedJoints_[i].get()) j->connectedTransformWritten();
   syncFromTransform();
   if (transform().parent() != parent_ || computeDepth() != depth_) {
     parent_ = transform().parent();

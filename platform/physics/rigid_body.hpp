@@ -14,6 +14,7 @@
 namespace platform {
 
 class Collider;
+class Joint;
 class PhysicsWorld;
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -99,6 +100,9 @@ class RigidBody : public Component {
   bool endStep(float dt);         // velocities after a move, position freeze; true: keep listed
   void copyPoseToTransform();
   int hierarchyDepth() const { return depth_; }
+  // Joints whose connected body this is: they follow its scale and hear of its end.
+  void jointConnected(Joint& joint);
+  void jointDisconnected(const Joint& joint);
 
  private:
   bool frozenPosition() const { return any(constraints_ & Constraints::FreezePosition); }
@@ -113,6 +117,7 @@ class RigidBody : public Component {
   PhysicsWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
   std::vector<Collider*> colliders_;   // colliders whose shapes are on this body
+  std::vector<Ref<Joint>> connectedJoints_;
   BodyType type_ = BodyType::Dynamic;
   Constraints constraints_ = Constraints::None;
   float mass_ = 1.0f;
