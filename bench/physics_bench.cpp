@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/ragdoll_layout.hpp"
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
     std::printf("physics step ratio (runtime/bare): %.3f\n", runtime / bare);
   }
   RuntimeScene runtimeScene;
-  describeEnd("runtime", runtimeScene.physics->b2(), kSteps, [&] { runtimeScene.step(); });
+  describeEnd("runtime", platform::box2dWorld(*runtimeScene.physics), kSteps, [&] { runtimeScene.step(); });
   BareScene bareScene;
   describeEnd("bare", bareScene.world, kSteps, [&] { bareScene.step(); });
   benchmark::Shutdown();

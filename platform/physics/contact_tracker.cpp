@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -83,8 +84,8 @@ void ContactTracker::queue(uint32_t id) {
 void ContactTracker::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
-  Collider* ca = Collider::fromFixture(fa);
-  Collider* cb = Collider::fromFixture(fb);
+  Collider* ca = colliderOf(fa);
+  Collider* cb = colliderOf(fb);
   if (!ca || !cb || ca == cb) return;
   uint32_t id = findPair(ca, cb);
   if (id == kNone) id = createPair(ca, cb);
@@ -109,8 +110,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-  Collider* ca = Collider::fromFixture(contact->GetFixtureA());
-  Collider* cb = Collider::fromFixture(contact->GetFixtureB());
+  Collider* ca = colliderOf(contact->GetFixtureA());
+  Collider* cb = colliderOf(contact->GetFixtureB());
   if (!ca || !cb || ca == cb) return;
   uint32_t id = findPair(ca, cb);
   if (id == kNone) return;

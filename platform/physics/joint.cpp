@@ -1,5 +1,6 @@
 #include "platform/physics/joint.hpp"
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -12,10 +13,13 @@ namespace platform {
 namespace {
 // A world point in a body's own (unscaled) frame, from the transforms, so the answer does not
 // depend on whether the body has already followed a transform write.
-b2Vec2 inBodyFrame(const RigidBody& body, Vec2 world) {
+Vec2 inBodyFrame(const RigidBody& body, Vec2 world) {
   const Transform& t = body.transform();
-  Vec2 local = (world - t.position().xy()).rotated(-t.rotation());
-  return b2Vec2(local.x, local.y);
+  return (world - t.position().xy()).rotated(-t.rotation());
+}
+
+bool apart(Vec2 a, Vec2 b) {
+  return (a - b).sqrLength() > physics_settings::kAnchorTolerance * physics_settings::kAnchorTolerance;
 }
 }  // namespace
 
@@ -66,10 +70,7 @@ void Joint::connectedTransformWritten() {
   if (!joint_ || !other) return;
   // The connected anchor follows the connected object's scale; a plain move changes nothing here.
   Vec2 world = other->transform().transformPoint(connectedAnchor_);
-  b2Vec2 now = inBodyFrame(*other, world);
-  if ((now - builtConnectedAnchor_).LengthSquared() >
-      physics_settings::kAnchorTolerance * physics_settings::kAnchorTolerance)
-    rebuild();
+  if (apart(inBodyFrame(*other, world), builtConnectedAnchor_)) rebuild();
 }
 
 void Joint::connectedBodyGone(RigidBody& body) {
@@ -90,7 +91,7 @@ void Joint::setEnableCollision(bool on) {
   rebuild();
 }
 
-b2Vec2 Joint::ownAnchorInBody(const RigidBody& own) const {
+Vec2 Joint::ownAnchorInBody(const RigidBody& own) const {
   return inBodyFrame(own, transform().transformPoint(anchor_));
 }
 
@@ -99,9 +100,7 @@ void Joint::onTransformWritten() {
   RigidBody* own = body();
   if (!own) return;
   // The anchor follows the object's scale (and a reparenting); a plain move changes nothing here.
-  b2Vec2 now = ownAnchorInBody(*own);
-  if ((now - builtOwnAnchor_).LengthSquared() > physics_settings::kAnchorTolerance * physics_settings::kAnchorTolerance)
-    rebuild();
+  if (apart(ownAnchorInBody(*own), builtOwnAnchor_)) rebuild();
 }
 
 void Joint::rebuild() {
@@ -138,9 +137,9 @@ void Joint::create() {
   f.connected = otherBody;
   f.own = ownBody;
   f.ownAnchor = inBodyFrame(*own, ownWorld);
-  f.connectedAnchor = other ? inBodyFrame(*other, otherWorld) : b2Vec2(otherWorld.x, otherWorld.y);
-  f.ownWorld.Set(ownWorld.x, ownWorld.y);
-  f.connectedWorld.Set(otherWorld.x, otherWorld.y);
+  f.connectedAnchor = other ? inBodyFrame(*other, otherWorld) : otherWorld;
+  f.ownWorld = ownWorld;
+  f.connectedWorld = otherWorld;
   builtOwnAnchor_ = f.ownAnchor;
   builtConnectedAnchor_ = f.connectedAnchor;
   joint_ = createJoint(physics_->b2(), f);

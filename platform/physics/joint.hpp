@@ -15,8 +15,9 @@
 // When the connected body is destroyed, Box2D's joint goes with it, and the connected anchor
 // becomes the world point where it was at that moment: the next time the joint is made (switched
 // off and on, an anchor moved) it joins the world there.
-#include <box2d/box2d.h>
+#include <cstdint>
 
+#include "platform/physics/box2d_types.hpp"
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/ref.hpp"
@@ -63,9 +64,9 @@ class Joint : public Component {
   struct Frames {
     b2Body* connected = nullptr;
     b2Body* own = nullptr;
-    b2Vec2 connectedAnchor;   // in the connected body's frame
-    b2Vec2 ownAnchor;         // in the own body's frame
-    b2Vec2 connectedWorld, ownWorld;  // the anchors in the world
+    Vec2 connectedAnchor;   // in the connected body's frame
+    Vec2 ownAnchor;         // in the own body's frame
+    Vec2 connectedWorld, ownWorld;  // the anchors in the world
   };
   virtual b2Joint* createJoint(b2World& world, const Frames& frames) = 0;
   void fillDef(b2JointDef& def, const Frames& frames);
@@ -79,7 +80,7 @@ class Joint : public Component {
  private:
   void create();
   void destroyJoint();
-  b2Vec2 ownAnchorInBody(const RigidBody& own) const;
+  Vec2 ownAnchorInBody(const RigidBody& own) const;
   void connectTo(RigidBody* body);
 
   PhysicsWorld* physics_ = nullptr;
@@ -91,8 +92,8 @@ class Joint : public Component {
   bool enableCollision_ = false;
   bool referenceTaken_ = false;
   float referenceRadians_ = 0.0f;
-  b2Vec2 builtOwnAnchor_;  // the own anchor the current joint was made with
-  b2Vec2 builtConnectedAnchor_;
+  Vec2 builtOwnAnchor_;  // the own anchor the current joint was made with
+  Vec2 builtConnectedAnchor_;
   uint64_t reconnectedAtStep_ = 0;  // physics step count at the last reconnect
   bool reconnected_ = false;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/effector.hpp"
 #include "platform/physics/joint.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -26,7 +28,7 @@ class Gather : public b2QueryCallback {
  public:
   Gather(std::vector<Collider*>& out, uint32_t mask, Test test) : out_(out), mask_(mask), test_(test) {}
   bool ReportFixture(b2Fixture* f) override {
-    Collider* c = Collider::fromFixture(f);
+    Collider* c = colliderOf(f);
     if (c && inLayerMask(c->object().layer(), mask_) && test_(f)) out_.push_back(c);
     return true;
   }
@@ -51,7 +53,7 @@ class NearestRay : public b2RayCastCallback {
  public:
   explicit NearestRay(uint32_t mask) : mask_(mask) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider* c = Collider::fromFixture(f);
+    Collider* c = colliderOf(f);
     if (!c || !inLayerMask(c->object().layer(), mask_)) return -1.0f;  // ignore and go on
     // Equal fractions (two shapes of one surface): the older collider wins, for a stable answer.
     if (hit_ && fraction == fraction_ && c->creationIndex() > hit_->creationIndex()) return fraction;
@@ -70,62 +72,84 @@ class NearestRay : public b2RayCastCallback {
 };
 }  // namespace
 
+namespace {
+class Filter : public b2ContactFilter {
+ public:
+  explicit Filter(const LayerMatrix& m) : matrix_(m) {}
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    Collider* a = colliderOf(fa);
+    Collider* b = colliderOf(fb);
+    if (!a || !b) return true;
+    // A carried trigger must not touch the colliders of its own body.
+    if (a->attachedBody() && a->attachedBody() == b->attachedBody()) return false;
+    return matrix_.collide(a->object().layer(), b->object().layer());
+  }
+
+ private:
+  const LayerMatrix& matrix_;
+};
+
+class Farewell : public b2DestructionListener {
+ public:
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->jointGone();
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+}  // namespace
+
+struct PhysicsWorld::Box2DParts {
+  Box2DParts(Vec2 gravity, const LayerMatrix& matrix) : world(b2Vec2(gravity.x, gravity.y)), filter(matrix) {}
+  b2World world;
+  Filter filter;
+  Farewell farewell;
+};
+
+b2World& box2dWorld(PhysicsWorld& physics) { return physics.b2(); }
+
 PhysicsWorld::PhysicsWorld(PhysicsWorldDef def)
-    : world_(std::make_unique<b2World>(b2Vec2(def.gravity.x, def.gravity.y))) {
-  world_->SetContactFilter(&filter_);
-  world_->SetContactListener(&contacts_);
-  world_->SetDestructionListener(&farewell_);
+    : contacts_(std::make_unique<ContactTracker>()), box2d_(std::make_unique<Box2DParts>(def.gravity, matrix_)) {
+  b2World& w = box2d_->world;
+  w.SetContactFilter(&box2d_->filter);
+  w.SetContactListener(contacts_.get());
+  w.SetDestructionListener(&box2d_->farewell);
   b2BodyDef anchor;
   anchor.type = b2_staticBody;
-  anchor_ = world_->CreateBody(&anchor);
+  anchor_ = w.CreateBody(&anchor);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // Components are gone by now (the world destroys its objects before its services).
-  world_->SetContactListener(nullptr);
-  world_->SetDestructionListener(nullptr);
+  box2d_->world.SetContactListener(nullptr);
+  box2d_->world.SetDestructionListener(nullptr);
 }
 
-Vec2 PhysicsWorld::gravity() const {
-  b2Vec2 g = world_->GetGravity();
-  return {g.x, g.y};
-}
+b2World& PhysicsWorld::b2() { return box2d_->world; }
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
+Vec2 PhysicsWorld::gravity() const { return fromB2(box2d_->world.GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 g) { box2d_->world.SetGravity(toB2(g)); }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   if (matrix_.collide(a, b) == collide) return;
   matrix_.set(a, b, collide);
-  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+  for (b2Body* body = box2d_->world.GetBodyList(); body; body = body->GetNext())
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-}
-
-bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  Collider* a = Collider::fromFixture(fa);
-  Collider* b = Collider::fromFixture(fb);
-  if (!a || !b) return true;
-  // A carried trigger must not touch the colliders of its own body.
-  if (a->attachedBody() && a->attachedBody() == b->attachedBody()) return false;
-  return matrix_.collide(a->object().layer(), b->object().layer());
-}
-
-void PhysicsWorld::Farewell::SayGoodbye(b2Joint* joint) {
-  if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->jointGone();
 }
 
 // ---- Registries
 
-b2Body* PhysicsWorld::createHostBody(b2BodyType type, Vec2 position, float radians) {
+b2Body* PhysicsWorld::createHostBody(bool carrier, Vec2 position, float radians) {
   b2BodyDef def;
-  def.type = type;
+  def.type = carrier ? b2_dynamicBody : b2_staticBody;
   def.position.Set(position.x, position.y);
   def.angle = radians;
   def.gravityScale = 0.0f;  // a carrier is weightless
-  return world_->CreateBody(&def);
+  return box2d_->world.CreateBody(&def);
 }
 
 void PhysicsWorld::destroyHostBody(b2Body* body) {
-  if (body) world_->DestroyBody(body);
+  if (body) box2d_->world.DestroyBody(body);
 }
 
 void PhysicsWorld::wakeAround(b2Body* host) {
@@ -139,7 +163,7 @@ void PhysicsWorld::wakeAround(b2Body* host) {
     if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
   WakeOverlapping wake;
   for (b2Fixture* f = host->GetFixtureList(); f; f = f->GetNext())
-    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&wake, f->GetAABB(i));
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box2d_->world.QueryAABB(&wake, f->GetAABB(i));
 }
 
 void PhysicsWorld::addCarrier(Collider* c) { carriers_.push_back(c); }
@@ -179,7 +203,7 @@ void PhysicsWorld::step(float dt) {
   if (!(dt > 0.0f)) return;
   ++stepCount_;
   for (Collider* c : carriers_) {
-    b2Body* host = c->hostBody();
+    b2Body* host = c->host_;
     Vec2 p = c->transform().position().xy();
     host->SetTransform(b2Vec2(p.x, p.y), c->transform().rotation() * kDegToRad);
     host->SetLinearVelocity(b2Vec2_zero);
@@ -189,7 +213,7 @@ void PhysicsWorld::step(float dt) {
   for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->applyForces();
   for (size_t i = 0; i < stepBodies_.size(); ++i) stepBodies_[i]->beginStep(dt);
 
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  box2d_->world.Step(dt, kVelocityIterations, kPositionIterations);
 
   // Bodies that stay listed (frozen ones) are kept in order; the rest leave until asked again.
   size_t kept = 0;
@@ -199,15 +223,15 @@ void PhysicsWorld::step(float dt) {
 
   if (orderDirty_) sortBodies();
   for (RigidBody* b : bodies_) {
-    b2Body* body = b->b2();
+    b2Body* body = b->body_;
     if (body->GetType() != b2_staticBody && body->IsEnabled()) b->copyPoseToTransform();
   }
-  contacts_.deliverStep();
+  contacts_->deliverStep();
 }
 
-void PhysicsWorld::endFrame() { contacts_.deliverDestroyed(); }
+void PhysicsWorld::endFrame() { contacts_->deliverDestroyed(); }
 
-void PhysicsWorld::sceneUnloading() { contacts_.dropDeadOnNextDelivery(); }
+void PhysicsWorld::sceneUnloading() { contacts_->dropDeadOnNextDelivery(); }
 
 // ---- Queries
 
@@ -229,7 +253,7 @@ RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, ui
   }
   NearestRay ray(layerMask);
   b2Vec2 p1(origin.x, origin.y), p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
-  world_->RayCast(&ray, p1, p2);
+  box2d_->world.RayCast(&ray, p1, p2);
   if (!ray.hit_) return hit;
   hit.collider = ray.hit_;
   hit.body = ray.hit_->attachedBody();
@@ -247,7 +271,7 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider*>& out, uint
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
   box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
-  world_->QueryAABB(&gather, box);
+  box2d_->world.QueryAABB(&gather, box);
   sortByCreation(out);
 }
 
@@ -271,7 +295,7 @@ void PhysicsWorld::overlapBoxAll(Vec2 centre, Vec2 size, float degrees, std::vec
   Gather<decltype(overlaps)> gather(out, layerMask, overlaps);
   b2AABB box;
   probe.ComputeAABB(&box, identity, 0);
-  world_->QueryAABB(&gather, box);
+  box2d_->world.QueryAABB(&gather, box);
   sortByCreation(out);
 }
 

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/joint.hpp"
 #include "platform/physics/physics_settings.hpp"
@@ -43,10 +44,12 @@ b2BodyType toBox2D(BodyType t) {
     default: return b2_dynamicBody;
   }
 }
-b2Vec2 b2v(Vec2 v) { return b2Vec2(v.x, v.y); }
-Vec2 vec(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 b2v(Vec2 v) { return toB2(v); }
+Vec2 vec(b2Vec2 v) { return fromB2(v); }
 constexpr float kMinMass = 0.0001f;  // kilograms; Box2D treats zero as "no mass"
 }  // namespace
+
+b2Body* box2dBody(const RigidBody& body) { return body.body_; }
 
 // ---- Creation and lifecycle
 
@@ -69,7 +72,7 @@ b2Body* RigidBody::ensureBody() {
   def.enabled = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_->b2().CreateBody(&def);
-  frozenAt_ = def.position;
+  frozenAt_ = p;
   frozenAngle_ = def.angle;
   depth_ = computeDepth();
   parent_ = transform().parent();
@@ -150,7 +153,7 @@ void RigidBody::syncFromTransform() {
   float a = transform().rotation() * kDegToRad;
   body_->SetTransform(b2v(p), a);
   physics_->wakeAround(body_);
-  frozenAt_ = b2v(p);
+  frozenAt_ = p;
   frozenAngle_ = a;
 }
 
@@ -235,7 +238,7 @@ void RigidBody::setConstraints(Constraints c) {
   if (rotationChanged) body_->SetFixedRotation(frozenRotation());
   if (frozenRotation()) frozenAngle_ = body_->GetAngle();
   if (positionNow) {
-    frozenAt_ = body_->GetPosition();
+    frozenAt_ = vec(body_->GetPosition());
     body_->SetLinearVelocity(b2Vec2_zero);
     queueStepWork();
   }
@@ -313,7 +316,7 @@ void RigidBody::setPosition(Vec2 p) {
   if (!body_) return;
   body_->SetTransform(b2v(p), body_->GetAngle());
   physics_->wakeAround(body_);
-  frozenAt_ = b2v(p);
+  frozenAt_ = p;
   transform().setWorldPoseSilently(p, rotation());
 }
 
@@ -351,7 +354,7 @@ void RigidBody::beginStep(float dt) {
   moveQueued_ = turnQueued_ = false;
   if (!live) return;
   if (frozenPosition() && type_ == BodyType::Dynamic) {
-    body_->SetTransform(frozenAt_, frozenRotation() ? frozenAngle_ : body_->GetAngle());
+    body_->SetTransform(b2v(frozenAt_), frozenRotation() ? frozenAngle_ : body_->GetAngle());
     body_->SetLinearVelocity(b2Vec2_zero);
     moveRequested = false;
   }
@@ -367,7 +370,7 @@ void RigidBody::beginStep(float dt) {
   }
   if (moveRequested) {
     moving_ = true;
-    savedVelocity_ = body_->GetLinearVelocity();
+    savedVelocity_ = vec(body_->GetLinearVelocity());
     body_->SetLinearVelocity((1.0f / dt) * (b2v(moveTarget_) - body_->GetPosition()));
     body_->SetGravityScale(0.0f);
     body_->SetLinearDamping(0.0f);
@@ -387,7 +390,7 @@ bool RigidBody::endStep(float dt) {
     float m = body_->GetMass();
     if (moving_) {
       float invMass = m > 0.0f ? 1.0f / m : 0.0f;
-      body_->SetLinearVelocity(savedVelocity_ + (invMass * dt) * b2v(forceSum_));
+      body_->SetLinearVelocity(b2v(savedVelocity_ + forceSum_ * (invMass * dt)));
       body_->SetGravityScale(gravityScale_);
       body_->SetLinearDamping(linearDrag_);
     }
@@ -399,7 +402,7 @@ bool RigidBody::endStep(float dt) {
       body_->SetAngularDamping(angularDrag_);
     }
     if (frozenPosition() && type_ == BodyType::Dynamic && body_->IsEnabled()) {
-      body_->SetTransform(frozenAt_, frozenRotation() ? frozenAngle_ : body_->GetAngle());
+      body_->SetTransform(b2v(frozenAt_), frozenRotation() ? frozenAngle_ : body_->GetAngle());
       body_->SetLinearVelocity(b2Vec2_zero);
     }
   }

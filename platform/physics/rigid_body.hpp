@@ -2,11 +2,10 @@
 // A rigid body: the Box2D body of an object, its type, mass, drag, constraints, forces and moves.
 // Angles are degrees and angular velocities degrees per second at this interface; forces are
 // newtons, torques newton-metres. See rigid_body.cpp for the notes on moves and position freeze.
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/box2d_types.hpp"
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/transform.hpp"
@@ -90,8 +89,6 @@ class RigidBody : public Component {
   void onTransformWritten() override;
 
   // ---- Engine side
-  b2Body* ensureBody();           // creates the Box2D body on first use (null without physics)
-  b2Body* b2() const { return body_; }
   void colliderAttached(Collider& c);
   void colliderDetached(Collider& c);
   void refreshMass();
@@ -105,6 +102,11 @@ class RigidBody : public Component {
   void jointDisconnected(const Joint& joint);
 
  private:
+  friend class Collider;
+  friend class Joint;
+  friend class PhysicsWorld;
+  friend b2Body* box2dBody(const RigidBody& body);
+  b2Body* ensureBody();           // creates the Box2D body on first use (null without physics)
   bool frozenPosition() const { return any(constraints_ & Constraints::FreezePosition); }
   bool frozenRotation() const { return any(constraints_ & Constraints::FreezeRotation); }
   bool dynamic() const { return body_ && type_ == BodyType::Dynamic; }
@@ -135,13 +137,13 @@ class RigidBody : public Component {
   bool moving_ = false, turning_ = false;
   Vec2 moveTarget_;
   float turnTarget_ = 0.0f;       // degrees
-  b2Vec2 savedVelocity_;
+  Vec2 savedVelocity_;
   float savedAngularVelocity_ = 0.0f;
   // Forces applied since the last step (world), so a move restores velocity plus their effect.
   Vec2 forceSum_;
   float torqueSum_ = 0.0f;
   // Position freeze: the pose held.
-  b2Vec2 frozenAt_;
+  Vec2 frozenAt_;
   float frozenAngle_ = 0.0f;
 };
 

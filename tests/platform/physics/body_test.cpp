@@ -142,7 +142,7 @@ TEST_F(PhysicsTest, SetMassSurvivesColliderChangesAndAutoMassFollowsThem) {
   EXPECT_FLOAT_EQ(rb->mass(), 5.0f);
   rb->object().addComponent<BoxCollider>();
   EXPECT_FLOAT_EQ(rb->mass(), 5.0f);
-  EXPECT_FLOAT_EQ(rb->b2()->GetMass(), 5.0f);
+  EXPECT_FLOAT_EQ(box2dBody(*rb)->GetMass(), 5.0f);
 }
 
 TEST_F(PhysicsTest, ForceImpulseAndTorqueChangeVelocityByTheirRules) {
@@ -161,7 +161,7 @@ TEST_F(PhysicsTest, ForceImpulseAndTorqueChangeVelocityByTheirRules) {
   EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-5f);
   EXPECT_NEAR(rb->velocity().y, 2.0f * dt(), 1e-5f);
   rb->setAngularVelocity(180.0f);  // degrees per second at the interface
-  EXPECT_NEAR(rb->b2()->GetAngularVelocity(), kPi, 1e-5f);
+  EXPECT_NEAR(box2dBody(*rb)->GetAngularVelocity(), kPi, 1e-5f);
 }
 
 TEST_F(PhysicsTest, BodyTypeSwitchesAtRunTime) {
