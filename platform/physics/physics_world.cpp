@@ -172,13 +172,42 @@ void PhysicsWorld::removeCarrier(Collider* c) {
 }
 
 void PhysicsWorld::addBody(RigidBody* body) {
-  bodies_.push_back(body);
-  orderDirty_ = true;
+  size_t depth = static_cast<size_t>(body->depth_);
+  if (levels_.size() <= depth) levels_.resize(depth + 1);
+  body->listedDepth_ = body->depth_;
+  body->listIndex_ = levels_[depth].size();
+  levels_[depth].push_back(body);
 }
 
 void PhysicsWorld::removeBody(RigidBody* body) {
-  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
-  stepBodies_.erase(std::remove(stepBodies_.begin(), stepBodies_.end(), body), stepBodies_.end());
+  if (body->listedDepth_ >= 0) {
+    std::vector<RigidBody*>& level = levels_[static_cast<size_t>(body->listedDepth_)];
+    RigidBody* last = level.back();
+    level[body->listIndex_] = last;
+    last->listIndex_ = body->listIndex_;
+    level.pop_back();
+    body->listedDepth_ = -1;
+  }
+  if (body->inStepList_) {
+    stepBodies_[body->stepIndex_] = nullptr;
+    body->inStepList_ = false;
+  }
+}
+
+void PhysicsWorld::bodyDepthChanged(RigidBody* body) {
+  if (body->listedDepth_ < 0 || body->listedDepth_ == body->depth_) return;
+  bool stepping = body->inStepList_;
+  size_t stepIndex = body->stepIndex_;
+  body->inStepList_ = false;  // keeps its place in this step's list
+  removeBody(body);
+  addBody(body);
+  body->inStepList_ = stepping;
+  body->stepIndex_ = stepIndex;
+}
+
+void PhysicsWorld::addStepBody(RigidBody* body) {
+  body->stepIndex_ = stepBodies_.size();
+  stepBodies_.push_back(body);
 }
 
 void PhysicsWorld::addEffector(Effector* e) {
@@ -186,15 +215,6 @@ void PhysicsWorld::addEffector(Effector* e) {
 }
 void PhysicsWorld::removeEffector(Effector* e) {
   effectors_.erase(std::remove(effectors_.begin(), effectors_.end(), e), effectors_.end());
-}
-
-void PhysicsWorld::sortBodies() {
-  // Parents before children, so a child's pose is written against its parent's new pose.
-  std::sort(bodies_.begin(), bodies_.end(), [](const RigidBody* a, const RigidBody* b) {
-    if (a->hierarchyDepth() != b->hierarchyDepth()) return a->hierarchyDepth() < b->hierarchyDepth();
-    return a->object().serial() < b->object().serial();
-  });
-  orderDirty_ = false;
 }
 
 // ---- The step
@@ -211,21 +231,27 @@ void PhysicsWorld::step(float dt) {
     host->SetAwake(true);
   }
   for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->applyForces();
-  for (size_t i = 0; i < stepBodies_.size(); ++i) stepBodies_[i]->beginStep(dt);
+  for (size_t i = 0; i < stepBodies_.size(); ++i)
+    if (stepBodies_[i]) stepBodies_[i]->beginStep(dt);
 
   box2d_->world.Step(dt, kVelocityIterations, kPositionIterations);
 
   // Bodies that stay listed (frozen ones) are kept in order; the rest leave until asked again.
   size_t kept = 0;
-  for (size_t i = 0; i < stepBodies_.size(); ++i)
-    if (stepBodies_[i]->endStep(dt)) stepBodies_[kept++] = stepBodies_[i];
+  for (size_t i = 0; i < stepBodies_.size(); ++i) {
+    RigidBody* b = stepBodies_[i];
+    if (!b || !b->endStep(dt)) continue;
+    b->stepIndex_ = kept;
+    stepBodies_[kept++] = b;
+  }
   stepBodies_.resize(kept);
 
-  if (orderDirty_) sortBodies();
-  for (RigidBody* b : bodies_) {
-    b2Body* body = b->body_;
-    if (body->GetType() != b2_staticBody && body->IsEnabled()) b->copyPoseToTransform();
-  }
+  // Parents before children, so a child's pose is written against its parent's new pose.
+  for (const std::vector<RigidBody*>& level : levels_)
+    for (RigidBody* b : level) {
+      b2Body* body = b->body_;
+      if (body->GetType() != b2_staticBody && body->IsEnabled()) b->copyPoseToTransform();
+    }
   contacts_->deliverStep();
 }
 

@@ -71,10 +71,12 @@ class PhysicsWorld : public System {
   uint64_t stepCount() const { return stepCount_; }  // physics steps taken so far
   void addCarrier(Collider* c);
   void removeCarrier(Collider* c);
+  // Bodies are listed by their depth in the hierarchy, so that poses are written back parents
+  // first; each knows its place, so listing, moving and removing one costs the same at any count.
   void addBody(RigidBody* body);
   void removeBody(RigidBody* body);
-  void bodyOrderChanged() { orderDirty_ = true; }
-  void addStepBody(RigidBody* body) { stepBodies_.push_back(body); }
+  void bodyDepthChanged(RigidBody* body);
+  void addStepBody(RigidBody* body);
   void addEffector(Effector* e);
   void removeEffector(Effector* e);
 
@@ -95,7 +97,6 @@ class PhysicsWorld : public System {
   // Box2D updates no contact while neither side is awake, and waking a static body does nothing,
   // so a moved, turned, resized, new or relayered static collider must wake the bodies around it.
   void wakeAround(b2Body* host);
-  void sortBodies();
 
   LayerMatrix matrix_;
   std::unique_ptr<ContactTracker> contacts_;
@@ -103,11 +104,10 @@ class PhysicsWorld : public System {
   b2Body* anchor_ = nullptr;
   uint64_t creationCounter_ = 0;
   uint64_t stepCount_ = 0;
-  std::vector<RigidBody*> bodies_;      // parents before children once sorted
-  std::vector<RigidBody*> stepBodies_;  // bodies with moves, forces or a freeze this step
+  std::vector<std::vector<RigidBody*>> levels_;  // bodies by hierarchy depth, in no order within one
+  std::vector<RigidBody*> stepBodies_;  // bodies with moves, forces or a freeze this step (null: left)
   std::vector<Collider*> carriers_;
   std::vector<Effector*> effectors_;
-  bool orderDirty_ = false;
   mutable std::vector<Collider*> scratch_;  // for the single-answer queries
 };
 

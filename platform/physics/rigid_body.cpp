@@ -143,7 +143,7 @@ void RigidBody::onTransformWritten() {
   if (transform().parent() != parent_ || computeDepth() != depth_) {
     parent_ = transform().parent();
     depth_ = computeDepth();
-    if (physics_) physics_->bodyOrderChanged();
+    if (physics_) physics_->bodyDepthChanged(this);
   }
 }
 

@@ -130,6 +130,9 @@ class RigidBody : public Component {
   float angularDrag_ = 0.05f;
   bool simulated_ = true;
   int depth_ = 0;
+  int listedDepth_ = -1;   // the physics world's level it is listed in (-1: not listed)
+  size_t listIndex_ = 0;   // its place in that level
+  size_t stepIndex_ = 0;   // its place in the step list while inStepList_
   const Transform* parent_ = nullptr;  // parent at the last check, for the hierarchy order
 
   // Moves and turns requested for the next step, and what the step saved to restore after it.
