@@ -12,13 +12,6 @@ struct Matrix2D {
   Vec2 yAxis{0.0f, 1.0f};  // image of (0, 1) minus the origin
   Vec2 origin{};           // image of (0, 0)
 
-  // Translate, then rotate (degrees, counter-clockwise), then scale: applied to a point, the scale
-  // acts first.
-  static Matrix2D translateRotateScale(Vec2 position, float degrees, Vec2 scale) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {{c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}, position};
-  }
-
   Vec2 apply(Vec2 p) const { return origin + xAxis * p.x + yAxis * p.y; }
   Vec2 applyVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   // this after `first`: p -> this(first(p)).

@@ -48,8 +48,14 @@ float axisDegrees(const Matrix2D& m, float signX, float signY, float fallback) {
 
 Transform::WorldFrame Transform::frame() const {
   WorldFrame f;
-  Matrix2D local =
-      Matrix2D::translateRotateScale(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+  // The object's own translate-rotate-scale: applied to a point, the scale acts first.
+  if (trigDegrees_ != localRotation_) {
+    trigDegrees_ = localRotation_;
+    cos_ = std::cos(localRotation_ * kDegToRad);
+    sin_ = std::sin(localRotation_ * kDegToRad);
+  }
+  Matrix2D local{{cos_ * localScale_.x, sin_ * localScale_.x}, {-sin_ * localScale_.y, cos_ * localScale_.y},
+                 localPosition_.xy()};
   if (!parent_) {
     f.matrix = local;
     f.degrees = localRotation_;

@@ -101,6 +101,8 @@ class Transform {
   Vec3 localPosition_{};
   float localRotation_ = 0.0f;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  // cos and sin of localRotation_, refreshed when it no longer matches the degrees they were for.
+  mutable float trigDegrees_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };
