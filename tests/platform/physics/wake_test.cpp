@@ -121,7 +121,7 @@ TEST_F(WakeTest, BodylessTriggerMadeSwitchedOnOrMovedOverASleepingBoxReportsTheE
   };
   BoxCollider* made = trigger({1.0f, 0.5f});
   world.step();
-  EXPECT_EQ(rec->triggerBegins.size(), 1u);
+  ASSERT_EQ(rec->triggerBegins.size(), 1u);
   steps(100);
   ASSERT_TRUE(asleep(sleeper));
 
@@ -129,7 +129,7 @@ TEST_F(WakeTest, BodylessTriggerMadeSwitchedOnOrMovedOverASleepingBoxReportsTheE
   steps(2);
   moved->transform().setPosition({1.0f, 0.5f});
   world.step();
-  EXPECT_EQ(rec->triggerBegins.size(), 2u);
+  ASSERT_EQ(rec->triggerBegins.size(), 2u);
   EXPECT_EQ(rec->triggerBegins.back(), moved);
 
   made->setEnabled(false);
@@ -139,7 +139,7 @@ TEST_F(WakeTest, BodylessTriggerMadeSwitchedOnOrMovedOverASleepingBoxReportsTheE
   size_t before = rec->triggerBegins.size();
   made->setEnabled(true);
   world.step();
-  EXPECT_EQ(rec->triggerBegins.size(), before + 1);
+  ASSERT_EQ(rec->triggerBegins.size(), before + 1);
   EXPECT_EQ(rec->triggerBegins.back(), made);
 }
 
