@@ -1,4 +1,5 @@
 #pragma once
+// SoundMusic: takes note of the stored music volume when it starts, on the menu music's object.
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/ref.hpp"
 
@@ -13,15 +14,14 @@ class GameManager;
 
 namespace menus {
 
-// SoundMusic: notes the stored music volume when it starts (nothing reads it).
 class SoundMusic : public platform::Component {
  public:
-  platform::Ref<platform::AudioSource> source;
-  platform::Ref<platform::SceneObject> Manager;
-  float VolumexD = 0.0f;
-  float VolumeIncrease = 0.0f;
-  float t = 0.0f;
-  bool Music = false;
+  platform::Ref<platform::AudioSource> source;  // the music source (scene value)
+  platform::Ref<platform::SceneObject> Manager; // the store's object, found at start
+  float VolumexD = 0.0f;        // the stored music volume, taken at start; nothing reads it
+  float VolumeIncrease = 0.0f;  // scene value, unused
+  float t = 0.0f;               // scene value, unused
+  bool Music = false;           // scene value, unused
 
   void onStart() override;
 
