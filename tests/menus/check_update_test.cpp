@@ -20,14 +20,14 @@ using platform::net::LocalHttpServer;
 
 TEST(VersionText, DottedVersionsAndWhatIsNotOne) {
   struct Case {
-    const char* text;
+    std::string_view text;
     bool version;
   };
   const Case cases[] = {
       {"1.2", true},       {"1.2.3", true},  {"1.2.3.4", true},   {"1.2.4\n", true}, {" 1 . 2 ", true},
       {"", false},         {"1", false},     {"1.2.3.4.5", false}, {"1..2", false},  {"1.2.", false},
       {"-1.2", false},     {"1.2a", false},  {"v1.2", false},     {"<html>", false},
-      {std::string(menus::settings::kVersionPlaceholder).c_str(), false},
+      {menus::settings::kVersionPlaceholder, false},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckUpdate::parseVersion(c.text).has_value(), c.version) << '"' << c.text << '"';
 
