@@ -109,16 +109,13 @@ void CharHP::DeathStep2() {
 }
 
 void CharHP::stunAct(float seconds) {
-  for (platform::Component* c : scriptRemove)
-    if (c) c->setEnabled(false);
+  for (platform::Component* c : scriptRemove) stunHeld_.switchOff(c);
   invoke(settings::kInvokeRemoveStun, seconds, &CharHP::RemoveStun);
   stun = true;
 }
 
 void CharHP::RemoveStun() {
-  if (Hp > 0.0f)
-    for (platform::Component* c : scriptRemove)
-      if (c) c->setEnabled(true);
+  stunHeld_.release(Hp > 0.0f);
   stun = false;
 }
 

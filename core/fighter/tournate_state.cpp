@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/fighter/char_hp.hpp"
 #include "core/fighter/equilibre.hpp"
 #include "core/game_settings.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -16,8 +17,7 @@ void TournateState::ActivStun(float seconds) {
   if (Active) return;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(kSpinDrag);
-  for (Equilibre* balance : {Equil1, Equil2})
-    if (balance) balance->setEnabled(false);
+  for (Equilibre* balance : {Equil1, Equil2}) held_.switchOff(balance);
   rotSide = platform::random().range(0, 2) == 0 ? -kSpinTorque : kSpinTorque;
   invoke(settings::kInvokeRemoveStun, seconds, &TournateState::RemoveStun);
   Active = true;
@@ -29,8 +29,9 @@ void TournateState::RemoveStun() {
   Active = false;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(0.0f);
-  for (Equilibre* balance : {Equil1, Equil2})
-    if (balance) balance->setEnabled(true);
+  // Only the balance this spin switched off, and none on a fighter that died spinning.
+  const CharHP* health = object().getComponent<CharHP>();
+  held_.release(!health || !health->death);
   setEnabled(false);
 }
 
