@@ -1,6 +1,7 @@
 #include "core/fight/stickman_manag.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "core/fight/after_game_upgrade.hpp"
@@ -20,12 +21,16 @@
 namespace core {
 
 int StickmanManag::levelOf(int experience) {
-  return static_cast<int>(std::sqrt(static_cast<float>(experience)) * 0.3f);
+  // No experience below 0 (its root is NaN, which no int holds).
+  return static_cast<int>(std::sqrt(static_cast<float>(std::max(experience, 0))) * 0.3f);
 }
 
 int StickmanManag::thresholdOf(int lvl) {
   float root = static_cast<float>(lvl) / 0.3f;
-  return static_cast<int>(root * root);
+  // Above the largest int (a level no stored experience reaches) the threshold saturates.
+  const float threshold = root * root;
+  constexpr float kIntCeiling = 2147483520.0f;  // the largest float below 2^31
+  return threshold >= kIntCeiling ? std::numeric_limits<int>::max() : static_cast<int>(threshold);
 }
 
 void StickmanManag::onCreated() {
@@ -140,10 +145,10 @@ void StickmanManag::EndGameCalculation() {
   if (!gameManager) return;
   auto& prefs = GameManager::preferences();
   if (agu) agu->object().setActive(true);
-  gameManager->coins += goldToWin;
+  gameManager->coins = GameManager::addSaturating(gameManager->coins, goldToWin, GameManager::kCoinsMax);
   prefs.setInt(settings::kKeyCoins, gameManager->coins);
   if (agu) agu->addGoldF(goldToWin);
-  gameManager->exp += expToWin;
+  gameManager->exp = GameManager::addSaturating(gameManager->exp, expToWin, GameManager::kExpMax);
   prefs.setInt(settings::kKeyExp, gameManager->exp);
   if (agu) agu->addExpF(expToWin);
   newLevel = levelOf(gameManager->exp);

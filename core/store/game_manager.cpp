@@ -1,5 +1,6 @@
 #include "core/store/game_manager.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_settings.hpp"
@@ -42,6 +43,14 @@ int checkedRange(std::string_view key, int value, int low, int high, int fallbac
   return fallback;
 }
 
+// A stored float inside [low, high], else the default (logged). NaN fails both comparisons.
+float checkedRange(std::string_view key, float value, float low, float high, float fallback) {
+  if (value >= low && value <= high) return value;
+  log::warning(std::string(settings::kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) + ", using " +
+               std::to_string(fallback));
+  return fallback;
+}
+
 // A stored slot array fitted to four entries (defaults fill a short one), each entry range-checked.
 std::array<int, 4> loadSlotArray(std::string_view key, const std::vector<std::int32_t>& defaults, int low,
                                  int high) {
@@ -56,6 +65,11 @@ std::array<int, 4> loadSlotArray(std::string_view key, const std::vector<std::in
 }
 
 }  // namespace
+
+int GameManager::addSaturating(int total, int gain, int max) {
+  const std::int64_t sum = static_cast<std::int64_t>(total) + gain;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, 0, max));
+}
 
 void GameManager::useStores(GameStores stores) { gStores = stores; }
 
@@ -123,12 +137,16 @@ void GameManager::SaveParam() {
 
 void GameManager::loadParam() {
   const PreferencesStore& prefs = preferences();
-  damageMult = prefs.getFloat(settings::kKeyDamageMult, kDefaultDamageMult);
-  jumpTime = prefs.getFloat(settings::kKeyJumpTime, kDefaultJumpTime);
-  jumpForce = prefs.getFloat(settings::kKeyJumpForce, kDefaultJumpForce);
-  Param = prefs.getInt(settings::kKeyParam, kDefaultParam);
-  VolumeMusic = prefs.getFloat(settings::kKeyVolumeMusic, kDefaultVolumeMusic);
-  VolumeSoundEffect = prefs.getFloat(settings::kKeyVolumeSoundEffect, kDefaultVolumeSoundEffect);
+  auto loadFloat = [&prefs](std::string_view key, float fallback, float low, float high) {
+    return checkedRange(key, prefs.getFloat(key, fallback), low, high, fallback);
+  };
+  damageMult = loadFloat(settings::kKeyDamageMult, kDefaultDamageMult, kDamageMultMin, kDamageMultMax);
+  jumpTime = loadFloat(settings::kKeyJumpTime, kDefaultJumpTime, kJumpTimeMin, kJumpTimeMax);
+  jumpForce = loadFloat(settings::kKeyJumpForce, kDefaultJumpForce, kJumpForceMin, kJumpForceMax);
+  Param = checkedRange(settings::kKeyParam, prefs.getInt(settings::kKeyParam, kDefaultParam), 0, kParamMax,
+                       kDefaultParam);
+  VolumeMusic = loadFloat(settings::kKeyVolumeMusic, kDefaultVolumeMusic, kVolumeMin, kVolumeMax);
+  VolumeSoundEffect = loadFloat(settings::kKeyVolumeSoundEffect, kDefaultVolumeSoundEffect, kVolumeMin, kVolumeMax);
   for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     colorOf(slot) = prefs.getString(settings::kKeyColor[slot], settings::kDefaultColor[slot]);
     std::string_view weaponKey = settings::kKeyWeapon[slot];
@@ -145,8 +163,8 @@ void GameManager::loadParam() {
                       settings::kModeMax, kDefaultMode);
   TypePl = loadSlotArray(settings::kKeyTypePl, kDefaultTypePl, settings::kPlayerTypeMin, settings::kPlayerTypeMax);
   TeamPl = loadSlotArray(settings::kKeyTeamPl, kDefaultTeamPl, 0, settings::kTeamMax);
-  coins = prefs.getInt(settings::kKeyCoins, 0);
-  exp = prefs.getInt(settings::kKeyExp, 0);
+  coins = checkedRange(settings::kKeyCoins, prefs.getInt(settings::kKeyCoins, 0), 0, kCoinsMax, 0);
+  exp = checkedRange(settings::kKeyExp, prefs.getInt(settings::kKeyExp, 0), 0, kExpMax, 0);
   log::info(std::string(settings::kLogColor1) + color1);
   unpackParam(Param);
 }

@@ -2,6 +2,8 @@
 // left, the winner's camera takes over, the survivors stop, and the rewards are paid and stored.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/fighter/barre.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/stickman_manag.hpp"
@@ -124,6 +126,23 @@ TEST_F(FightEndTest, WithoutHealthBarsHitsPushButOnlyAKnockOutEnds) {
   EXPECT_TRUE(a->CharData->death);
 }
 
+TEST_F(FightEndTest, AFullPurseAndTheTopExperienceSaturateWhenAFightPays) {
+  // Regression: gold of 2147483647 overflowed at the next payment (undefined behaviour).
+  arena.gameManager->coins = GameManager::kCoinsMax;
+  arena.gameManager->exp = GameManager::kExpMax - 1;
+  PlayerDirection* human = arena.spawnFighter(-5.0f, 0, 0);
+  PlayerDirection* bot = arena.spawnFighter(5.0f, 1, 1);
+  arena.harness.steps(150);
+  bot->CharData->ApplyDamage(20.0f);
+  ASSERT_TRUE(manager->VictoryCalc);
+  EXPECT_EQ(arena.gameManager->coins, GameManager::kCoinsMax);
+  EXPECT_EQ(arena.gameManager->exp, GameManager::kExpMax);
+  EXPECT_EQ(GameManager::preferences().getInt(settings::kKeyCoins), GameManager::kCoinsMax);
+  EXPECT_GT(manager->newLevel, 9000);
+  EXPECT_GT(StickmanManag::thresholdOf(manager->newLevel + 1), GameManager::kExpMax);
+  (void)human;
+}
+
 TEST(RewardTest, LevelsAndThresholdsInSinglePrecision) {
   struct Case {
     int exp, level;
@@ -131,6 +150,9 @@ TEST(RewardTest, LevelsAndThresholdsInSinglePrecision) {
   for (auto c : cases) EXPECT_EQ(StickmanManag::levelOf(c.exp), c.level) << c.exp;
   int thresholds[] = {0, 11, 44, 100, 177, 277, 400};
   for (int l = 0; l < 7; ++l) EXPECT_EQ(StickmanManag::thresholdOf(l), thresholds[l]) << l;
+  // Outside what a stored profile holds: no experience below 0, no threshold above an int.
+  EXPECT_EQ(StickmanManag::levelOf(-5), 0);
+  EXPECT_EQ(StickmanManag::thresholdOf(20000), std::numeric_limits<int>::max());
 }
 
 TEST_F(FightEndTest, GainsFollowWhoTookPartAndWhoWon) {
