@@ -72,10 +72,6 @@ constexpr int kWeaponNumberMax = 45;     // forty-five weapon templates; 0 asks 
 constexpr int kAccessoryNumberMax = 45;  // accessory n shows template n - 1 and uses unlock flag n - 1,
                                          // and the unlock arrays are one per weapon template
 constexpr int kOutlineMax = 2;           // 0 none, 1 black, 2 white
-constexpr int kModeMin = -1;             // the editor's test
-constexpr int kModeMax = 6;              // level fights
-constexpr int kPlayerTypeMin = -1;       // absent
-constexpr int kPlayerTypeMax = 3;        // computer fighter of level 2
 constexpr int kTeamMax = 3;              // teams 0 to 3
 constexpr int kSlotCount = 4;
 

@@ -43,7 +43,6 @@ constexpr std::string_view kInvokeInst = "inst";
 
 // ---- Weapons
 constexpr int kLevelFightSlot = 2;  // the level fight's opponent: slot 3 (green)
-constexpr int kLevelFightMode = 6;
 constexpr int kSecondHandLimb = 1;  // limb slots: 0 first hand, 1 second hand, 2 first foot
 constexpr int kFirstFootLimb = 2;
 constexpr int kFirstHandLimb = 0;

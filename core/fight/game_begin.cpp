@@ -1,4 +1,5 @@
 #include "core/fight/game_begin.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <string>
 
@@ -57,7 +58,7 @@ void GameBegin::onStart() {
 void GameBegin::chooseMap() {
   GameManager& gm = *gameManager;
   if (gm.Survival) {
-    if (gm.Mode == s::kLevelFightMode && levelData) MapSelection = levelData->Map;
+    if (gm.Mode == mode::kLevelFights && levelData) MapSelection = levelData->Map;
     if (MapSelection != s::kRandomMap) {
       minMap = -1;
       RandomMap = s::kNoNumberedMap;
@@ -241,7 +242,7 @@ void GameBegin::onStep() {
   const int before = count--;
   if (before != 2) return;
   for (std::size_t slot = 0; slot < rbjoueur.size(); ++slot) {
-    const bool present = gameManager && gameManager->TypePl[slot] != -1;
+    const bool present = gameManager && gameManager->TypePl[slot] != player_type::kAbsent;
     platform::RigidBody* body = rbjoueur[slot].get();
     if (!present || !body) continue;
     body->setBodyType(platform::BodyType::Dynamic);

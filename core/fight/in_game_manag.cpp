@@ -1,4 +1,5 @@
 #include "core/fight/in_game_manag.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <string>
@@ -37,20 +38,20 @@ void inGameManag::startMusic() {
   if (!source3 || !gameManager) return;
   source3->setVolume(gameManager->VolumeMusic);
   switch (gameManager->Mode) {
-    case 1:
-    case 2:
+    case mode::kTwoSlots:
+    case mode::kTwoSlotsOther:
       // The looping music takes over just before the intro ends, so no gap is heard.
       if (Intro) {
         source3->playDelayed(std::max(0.0f, Intro->length() - settings::kIntroOverlap));
         source3->playOneShot(Intro);
       }
       break;
-    case 3:
-    case 4:
+    case mode::kThreeSlots:
+    case mode::kFourSlots:
       source3->setClip(PlayerMusic2);
       source3->play();
       break;
-    case 5:
+    case mode::kSurvival:
       source3->setClip(PlayerMusicSurvival);
       source3->play();
       break;

@@ -1,4 +1,5 @@
 #include "core/fight/stickman_manag.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -114,12 +115,12 @@ void StickmanManag::CalcGain(int winningTeam) {
   bool humanPlayed = false, humanWon = false;
   for (size_t i = 0; i < gameManager->TypePl.size() && i < gameManager->TeamPl.size(); ++i) {
     int type = gameManager->TypePl[i];
-    if (type == -1) continue;
+    if (type == player_type::kAbsent) continue;
     if (gameManager->TeamPl[i] != winningTeam) {
       expToWin += 8 + r();
       goldToWin += 4 + r();
-      if (type == 0) humanPlayed = true;
-    } else if (type >= 1) {
+      if (type == player_type::kHuman) humanPlayed = true;
+    } else if (type >= player_type::kComputerLevel0) {
       expToWin -= type;
       goldToWin -= type;
     } else {

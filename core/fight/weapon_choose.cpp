@@ -1,4 +1,5 @@
 #include "core/fight/weapon_choose.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/hum_cont.hpp"
+#include "core/fighter/human.hpp"
 #include "core/modes/anime_fight_data.hpp"
 #include "core/fighter/player_direction.hpp"
 #include "core/weapon_base/weapon_class.hpp"
@@ -27,10 +29,6 @@ namespace s = setup_settings;
 
 namespace {
 
-constexpr int kAbsent = -1;
-constexpr int kHuman = 0;
-constexpr int kFirstVersusMode = 1;
-constexpr int kLastVersusMode = 4;
 constexpr int kSlotWithLowLabel = 2;  // slot 3's label sits below and to the left
 
 platform::RigidBody* limbAt(const std::vector<platform::RigidBody*>& limbs, std::size_t i) {
@@ -85,10 +83,10 @@ void weaponChoose::onStart() {
 
   for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     const std::size_t i = static_cast<std::size_t>(slot);
-    if (gm.TypePl[i] == kAbsent) continue;
+    if (gm.TypePl[i] == player_type::kAbsent) continue;
     PlayerDirection* hub = playDir[i];
     equip(slot, index[i], 0, s::kFirstHandLimb);
-    if (slot == s::kLevelFightSlot && gm.Mode == s::kLevelFightMode && levelFightData && hub) {
+    if (slot == s::kLevelFightSlot && gm.Mode == mode::kLevelFights && levelFightData && hub) {
       if (levelFightData->weapon32 != 0)
         equip(slot, levelFightData->weapon32 - 1, 1, s::kSecondHandLimb);
       if (levelFightData->weapon33 != 0)
@@ -100,17 +98,19 @@ void weaponChoose::onStart() {
     const std::size_t i = static_cast<std::size_t>(slot);
     platform::SceneObject* root = player[i].get();
     const int type = gm.TypePl[i];
-    if (type == kAbsent) {
+    if (type == player_type::kAbsent) {
       if (root) world().destroy(root);
       continue;
     }
     if (root) root->setActive(true);
-    if (gm.Mode >= kFirstVersusMode && gm.Mode <= kLastVersusMode) showScore(slot);
-    if (type == kHuman) {
+    if (mode::isVersus(gm.Mode)) showScore(slot);
+    if (type == player_type::kHuman) {
       if (humCont* human = humanCont[i]) human->setEnabled(true);
+      // The marker by which the computer fighters of survival find the humans they hunt.
+      if (root && !root->getComponent<Human>()) root->addComponent<Human>();
       ++numPlayer;
     } else if (BotAi* bot = BotCont[i]) {
-      bot->level = type - 1;
+      bot->level = player_type::computerLevel(type);
       bot->setEnabled(true);
     }
   }

@@ -1,4 +1,5 @@
 #include "core/fighter/char_hp.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ namespace core {
 void CharHP::onStart() {
   gManag = findGameManager(world());
   if (gManag && !gManag->HealthBar && !gManag->Survival) damRedu = 0.0f;
-  if (gManag && gManag->Mode != -1 && playerData)
+  if (gManag && gManag->Mode != mode::kEditorTest && playerData)
     if (StickmanManag* sm = findStickmanManag(world())) sm->targets.push_back(playerData->ref<PlayerDirection>());
 }
 
@@ -60,8 +61,7 @@ void CharHP::ApplyDamage(float damage) {
     return;
   }
   if (Hp > 0.0f || death || bot) return;
-  const int mode = gManag ? gManag->Mode : 0;
-  if (mode == -1) return;
+  if (gManag && gManag->Mode == mode::kEditorTest) return;
   if (!Survival) {
     dieInFight();
   } else {

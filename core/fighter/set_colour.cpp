@@ -1,4 +1,5 @@
 #include "core/fighter/set_colour.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -122,8 +123,8 @@ void SetColour::setFighter(int slot, const platform::SceneObject& fighterRoot) {
   jointsOf(slot) = fighterJointSprites(fighterRoot);
 }
 
-bool SetColour::usesIndividualColours(int mode, bool teamGame) {
-  return (!teamGame && mode >= 1 && mode <= 4) || mode > 4;
+bool SetColour::usesIndividualColours(int m, bool teamGame) {
+  return (!teamGame && mode::isVersus(m)) || m > mode::kFourSlots;
 }
 
 void SetColour::onStart() {
@@ -138,8 +139,8 @@ void SetColour::onStart() {
   teamGame = false;
   for (int i = 0; i < settings::kSlotCount; ++i)
     for (int j = i + 1; j < settings::kSlotCount; ++j)
-      if (teamOf(i) == teamOf(j) && gm.TypePl[static_cast<std::size_t>(i)] != -1 &&
-          gm.TypePl[static_cast<std::size_t>(j)] != -1)
+      if (teamOf(i) == teamOf(j) && gm.TypePl[static_cast<std::size_t>(i)] != player_type::kAbsent &&
+          gm.TypePl[static_cast<std::size_t>(j)] != player_type::kAbsent)
         teamGame = true;
   const bool individual = usesIndividualColours(gm.Mode, teamGame);
 

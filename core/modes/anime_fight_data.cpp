@@ -1,4 +1,5 @@
 #include "core/modes/anime_fight_data.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <string>
 
@@ -39,7 +40,7 @@ float animeFightData::charToFloat(char c) {
 
 void animeFightData::onCreated() {
   Gmanag = findGameManager(world());
-  if (!Gmanag || Gmanag->Mode != s::kLevelFightMode) return;
+  if (!Gmanag || Gmanag->Mode != mode::kLevelFights) return;
   if (!lvlData || lvlData->levels.empty()) {
     platform::log::warning(s::kLogNoLevels);
     return;

@@ -1,4 +1,5 @@
 #include "core/store/game_manager.hpp"
+#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ constexpr float kDefaultVolumeSoundEffect = 0.125f;
 constexpr int kDefaultWeapon = 0;     // random
 constexpr int kDefaultAccessory = 1;  // none
 constexpr int kDefaultOutline = 1;    // black
-constexpr int kDefaultMode = 0;       // none chosen yet
+constexpr int kDefaultMode = mode::kNone;
 const std::vector<std::int32_t> kDefaultTypePl = {0, 1, -1, -1};
 const std::vector<std::int32_t> kDefaultTeamPl = {0, 1, 2, 3};
 
@@ -159,9 +160,9 @@ void GameManager::loadParam() {
     outlineOf(slot) = checkedRange(outlineKey, prefs.getInt(outlineKey, kDefaultOutline), 0,
                                    settings::kOutlineMax, kDefaultOutline);
   }
-  Mode = checkedRange(settings::kKeyMode, prefs.getInt(settings::kKeyMode, kDefaultMode), settings::kModeMin,
-                      settings::kModeMax, kDefaultMode);
-  TypePl = loadSlotArray(settings::kKeyTypePl, kDefaultTypePl, settings::kPlayerTypeMin, settings::kPlayerTypeMax);
+  Mode = checkedRange(settings::kKeyMode, prefs.getInt(settings::kKeyMode, kDefaultMode), mode::kMin,
+                      mode::kMax, kDefaultMode);
+  TypePl = loadSlotArray(settings::kKeyTypePl, kDefaultTypePl, player_type::kMin, player_type::kMax);
   TeamPl = loadSlotArray(settings::kKeyTeamPl, kDefaultTeamPl, 0, settings::kTeamMax);
   coins = checkedRange(settings::kKeyCoins, prefs.getInt(settings::kKeyCoins, 0), 0, kCoinsMax, 0);
   exp = checkedRange(settings::kKeyExp, prefs.getInt(settings::kKeyExp, 0), 0, kExpMax, 0);
