@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ads/ad_manager.hpp"
 #include "core/ai/bot_ai.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fighter/char_hp.hpp"
@@ -47,6 +48,10 @@ using platform::World;
 namespace {
 
 std::string str(std::string_view v) { return std::string(v); }
+
+// Names this builder gives once.
+constexpr std::string_view kAdManagerObject = "AdManager";
+constexpr std::string_view kAdsShowGameObject = "AdsShowGame";
 
 struct Camera {
   platform::Camera* camera = nullptr;
@@ -161,6 +166,9 @@ void buildFightScene(World& world) {
   World::BuildScope scope(world);
   if (auto* physics = world.system<platform::PhysicsWorld>()) core::applyFightCollisionMatrix(*physics);
 
+  // The ad service before the store: the store's consent gate, run when the first store is created,
+  // starts the service it finds. Both are kept across loads; the copies of later loads go.
+  world.createObject(str(kAdManagerObject))->addComponent<core::AdManager>();
   world.createObject(str(core::settings::kGameManagerObject))->addComponent<core::GameManager>();
   Camera camera = buildCamera(world);
   world.createObject(str(core::settings::kSoundObject))->addComponent<platform::AudioSource>();
@@ -170,6 +178,9 @@ void buildFightScene(World& world) {
   for (int i = 0; i < 4; ++i) slots[static_cast<std::size_t>(i)] = buildSlot(world, i);
   Sticks sticks = buildSticks(world);
   scenes::fight_hud::FightHud hud = scenes::fight_hud::buildFightHud(world);
+  // Every sixth versus fight scene, and one survival start in two, asks for an interstitial.
+  auto* adsAtStart = world.createObject(str(kAdsShowGameObject))->addComponent<core::AdsShowGame>();
+  if (hud.transition) adsAtStart->transi = hud.transition->ref();
 
   SceneObject* managerObject = world.createObject(str(s::kFightManagerObject));
   auto* manager = managerObject->addComponent<core::StickmanManag>();
