@@ -133,9 +133,6 @@ constexpr float kFightFixedStep = 0.02f;         // seconds per physics step
 constexpr float kIntroOverlap = 0.08f;           // the music starts this long before the intro ends
 constexpr int kReloadCountdownFrames = 50;       // replay and rating: the scene reloads in frame 48
 constexpr std::string_view kLogExpGain = "AfterGameUpgrade: experience gain ";
-constexpr std::string_view kLogHome = "inGameManag: back to the menu";
-constexpr std::string_view kLogContinue = "inGameManag: continue";
-constexpr std::string_view kLogNoAppServices = "inGameManag: no application services, the store page stays closed";
 
 // ---- Human input (humCont) and the computer fighter (BotAi).
 constexpr std::string_view kInvokeHumanInit = "Init";     // humCont: the stick choice, 0.02 s after it starts

@@ -1,8 +1,10 @@
 #include "core/fight/in_game_manag.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+
+#include "core/store/fight_modes.hpp"
 
 #include "core/fight/fight_lookup.hpp"
 #include "core/store/game_manager.hpp"
@@ -17,6 +19,11 @@
 namespace core {
 
 namespace {
+constexpr std::string_view kLogHome = "inGameManag: back to the menu";
+constexpr std::string_view kLogContinue = "inGameManag: continue";
+constexpr std::string_view kLogNoAppServices = "inGameManag: no application services, the store page stays closed";
+constexpr std::string_view kLogNoMenuScene = "inGameManag: no menu scene, the fight goes on";
+
 void setActive(const inGameManag::ObjectRef& o, bool on) {
   if (o) o->setActive(on);
 }
@@ -86,14 +93,22 @@ void inGameManag::Rate(int open) {
     if (auto* app = world().system<platform::app::AppServices>())
       app->openLink(settings::kStorePageLink);
     else
-      platform::log::warning(settings::kLogNoAppServices);
+      platform::log::warning(kLogNoAppServices);
   }
   prefs.save();
 }
 
 void inGameManag::HomeG() {
-  platform::log::info(settings::kLogHome);
+  if (!world().hasScene(settings::kMenuSceneNumber)) {
+    // No menu to go back to (a build without one): the fight goes on as after Continue, rather than
+    // running on under a stale pause panel with the sound off.
+    platform::log::warning(kLogNoMenuScene);
+    Continue();
+    return;
+  }
+  platform::log::info(kLogHome);
   world().setTimeScale(settings::kFightTimeScale);
+  muteAll(false);  // whatever is kept across the load sounds again
   world().loadScene(settings::kMenuSceneNumber);
 }
 
@@ -107,11 +122,12 @@ void inGameManag::PauseG() {
   setActive(PausePanel, true);
   setActive(PausePane2, true);
   setActive(StatCanvas, true);
+  setActive(Home, world().hasScene(settings::kMenuSceneNumber));  // only where there is a menu
   muteAll(true);
 }
 
 void inGameManag::Continue() {
-  platform::log::info(settings::kLogContinue);
+  platform::log::info(kLogContinue);
   world().setTimeScale(settings::kFightTimeScale);
   setActive(Pause, true);
   setActive(PausePanel, false);

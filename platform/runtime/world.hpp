@@ -101,6 +101,7 @@ class World {
   void registerScene(int number, std::string name, std::function<void(World&)> build);
   void loadScene(int number);
   void loadScene(std::string_view name);
+  bool hasScene(int number) const;  // a scene of that number is registered
   // Runs a requested load now (start-up and tests); false when none was requested.
   bool applyPendingLoad();
   int sceneNumber() const { return scene_.number; }
