@@ -1,4 +1,6 @@
 #include "core/fight/game_begin.hpp"
+
+#include "core/fight/endgame.hpp"
 #include "core/store/fight_modes.hpp"
 
 #include <string>
@@ -104,7 +106,7 @@ bool GameBegin::buildSurvivalMap() {
   if (SwordCharge) SwordCharge->transform().setLocalScale(s::kSurvivalSkyScale);
   const platform::Template* survival = first ? SurvivalMap : SurvivalMap2;
   if (survival)
-    world().instantiate(*survival);
+    makeMapPart(*survival);
   else
     platform::log::warning(std::string(s::kLogNoSurvivalTemplate) + std::to_string(gm.mapSurvival));
   setAllLimits(false);
@@ -160,10 +162,19 @@ void GameBegin::buildBuiltInMap(const FightMap& map) {
     limit->setActive(placement.active);
   }
   if (map.prefab)
-    world().instantiate(*map.prefab);
+    makeMapPart(*map.prefab);
   else
     platform::log::warning(std::string(s::kLogNoMapTemplate) + std::to_string(map.number));
   moveToSpawns(map);
+}
+
+platform::SceneObject* GameBegin::makeMapPart(const platform::Template& t) {
+  platform::SceneObject* made = world().instantiate(t);
+  // Hazards are authored without their hit clips, which belong to the weapons: they get them here.
+  if (killZoneSounds)
+    for (endgame* zone : made->getComponentsInChildren<endgame>(true))
+      if (!zone->Arme_Data) zone->Arme_Data = killZoneSounds;
+  return made;
 }
 
 void GameBegin::moveToSpawns(const FightMap& map) {
@@ -212,7 +223,7 @@ void GameBegin::buildUserMap(int index) {
       platform::log::warning(std::string(s::kLogUnknownTile) + std::to_string(record.id));
       continue;
     }
-    platform::SceneObject* placed = world().instantiate(*tile[static_cast<std::size_t>(record.id)]);
+    platform::SceneObject* placed = makeMapPart(*tile[static_cast<std::size_t>(record.id)]);
     placed->transform().setPose({record.position.x, record.position.y, 0.0f}, record.rotation);
     placed->transform().setLocalScale({record.scale.x, record.scale.y, 0.0f});
     userMaps->prepareTile(*placed, i);
@@ -224,7 +235,7 @@ void GameBegin::buildUserMap(int index) {
 // the map limits back so that a fighter who walks off is out.
 void GameBegin::buildPlainMap(std::string_view why, std::string_view name) {
   platform::log::warning(std::string(why) + std::string(name));
-  if (plainMap) world().instantiate(*plainMap);
+  if (plainMap) makeMapPart(*plainMap);
   setAllLimits(true);
 }
 

@@ -36,6 +36,7 @@
 #include "scenes/fight_hud/fight_hud.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/survival/survival_maps.hpp"
+#include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/weapon_table.hpp"
 
 namespace scenes::fight {
@@ -220,6 +221,7 @@ void buildFightScene(World& world) {
   begin->levelData = level;
   begin->userMaps = std::make_shared<EditorMapSource>();
   begin->spawnBase = s::kDefaultSpawns;
+  begin->killZoneSounds = &weapons::weaponContactSounds();
 
   // Colours go on all four fighters before the slot set-up removes the absent ones.
   auto* colours = world.createObject(str(s::kSetColourObject))->addComponent<core::SetColour>();

@@ -13,6 +13,7 @@
 #include "platform/runtime/world.hpp"
 #include "scenes/fight/fight_scene_settings.hpp"
 #include "scenes/maps/map_info.hpp"
+#include "weapons/shared/weapon_sounds.hpp"
 
 namespace scenes::fight {
 
@@ -75,7 +76,9 @@ SceneObject* buildLimit(platform::World& world, const scenes::maps::LimitPlaceme
   o->transform().setLocalScale(placement.scale);
   o->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
   o->addComponent<platform::BoxCollider>()->setSize({1.0f, 1.0f});
-  o->addComponent<core::endgame>()->dirKnockBack = push;
+  auto* zone = o->addComponent<core::endgame>();
+  zone->dirKnockBack = push;
+  zone->Arme_Data = &weapons::weaponContactSounds();  // a fighter thrown out is heard
   o->setActive(placement.active);
   return o;
 }

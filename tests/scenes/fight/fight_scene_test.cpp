@@ -10,6 +10,8 @@
 #include "core/ads/ad_manager.hpp"
 #include "core/ai/bot_ai.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
+#include "core/fight/endgame.hpp"
+#include "core/fighter/char_hp.hpp"
 #include "core/fight/game_begin.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
@@ -22,6 +24,7 @@
 #include "platform/ads/ad_service.hpp"
 #include "platform/ads/ad_settings.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"
@@ -183,6 +186,31 @@ TEST(FightScene, TheAdServiceStartsWithTheSceneAndTheSixthFightSceneAsksForAnInt
   h->frames(static_cast<int>(platform::ads::settings::kCardSeconds / 0.02f) + 5, 0.02f);
   EXPECT_EQ(service->card(), nullptr);
   EXPECT_EQ(w.timeScale(), 1.0f);
+}
+
+TEST(FightScene, AFighterThrownIntoAKillZoneIsHeard) {
+  // Regression: the kill zones had no hit clips in the fight scene, so a fighter ended silently.
+  auto h = loadFight([](core::GameManager& gm) {
+    gm.TypePl = {0, 0, -1, -1};  // two idle humans: nothing else sounds on the shared source
+    gm.map = 0;
+    gm.Mode = 2;
+  });
+  platform::World& w = h->world();
+  h->steps(5);
+  core::endgame* zone = nullptr;
+  for (core::endgame* z : w.findObjectsOfType<core::endgame>())
+    if (z->object().getComponent<platform::Collider>()) zone = z;
+  ASSERT_NE(zone, nullptr);
+  auto* shared = w.find(core::settings::kSoundObject)->getComponent<platform::AudioSource>();
+  for (int i = 0; i < 300 && shared->isPlayingOneShot(); ++i) h->steps(1);  // the countdown's sounds
+  ASSERT_FALSE(shared->isPlayingOneShot());
+  core::PlayerDirection* fighter = hubOf(w, "Player1");
+  ASSERT_NE(fighter, nullptr);
+  const platform::Vec2 at = zone->transform().position().xy();
+  for (platform::RigidBody* b : fighter->CharData->allRb) b->setPosition(at);
+  h->steps(2);
+  EXPECT_TRUE(shared->isPlayingOneShot());
+  EXPECT_TRUE(fighter->CharData->death);
 }
 
 }  // namespace
