@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/fight/after_game_upgrade.hpp"
 #include "core/fighter/barre.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/stickman_manag.hpp"
@@ -17,9 +18,11 @@
 namespace core::testing {
 namespace {
 
-class FightEndTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// A fight's end as the scene wires it: the camera and the winner's camera, the keeper of the
+// living fighters with its replay and rating buttons, and the reward panel with its no-connection
+// warning. Online unless the options say otherwise.
+struct FightEndScene {
+  explicit FightEndScene(test_support::HarnessOptions options = {}) : arena(options) {
     platform::World& w = arena.harness.world();
     arena.gameManager->HealthBar = true;
     arena.gameManager->Mode = 2;
@@ -39,6 +42,15 @@ class FightEndTest : public ::testing::Test {
     replay = w.createObject("Replay");
     replay->setActive(false);
     manager->ReplayButton = replay;
+    rate = w.createObject("Rate");
+    rate->setActive(false);
+    manager->RateButton = rate;
+    platform::SceneObject* panel = w.createObject("Rewards");
+    manager->agu = panel->addComponent<AfterGameUpgrade>();
+    warning = w.createObject("WifiWarning");
+    warning->setActive(false);
+    manager->agu->wifiWarning = warning->ref();
+    panel->setActive(false);
   }
 
   FighterArena arena;
@@ -47,7 +59,11 @@ class FightEndTest : public ::testing::Test {
   WinCam* winCam = nullptr;
   StickmanManag* manager = nullptr;
   platform::SceneObject* replay = nullptr;
+  platform::SceneObject* rate = nullptr;
+  platform::SceneObject* warning = nullptr;
 };
+
+class FightEndTest : public ::testing::Test, protected FightEndScene {};
 
 TEST_F(FightEndTest, TheLastEnemyDeathEndsTheFightOnceAndPaysTheRewards) {
   PlayerDirection* human = arena.spawnFighter(-5.0f, 0, 0);
@@ -141,6 +157,44 @@ TEST_F(FightEndTest, AFullPurseAndTheTopExperienceSaturateWhenAFightPays) {
   EXPECT_GT(manager->newLevel, 9000);
   EXPECT_GT(StickmanManag::thresholdOf(manager->newLevel + 1), GameManager::kExpMax);
   (void)human;
+}
+
+TEST(FightEndButtonsTest, TheRatingButtonAndTheNoConnectionWarningByCountRatingAndConnection) {
+  // The rating question takes the replay button's place once more than nine deaths are counted
+  // (the games counter rises at each death) and the player has not rated; offline, the rewards
+  // wait and the first end of the run says why.
+  struct Case {
+    int gamesBefore;  // the stored games counter before the fight's one death
+    bool rated;
+    bool online;
+    bool rateShown, replayShown, warningShown, paid;
+  };
+  const Case cases[] = {
+      {9, false, true, true, false, false, true},   // the 10th death: more than nine
+      {8, false, true, false, true, false, true},   // the 9th: not yet
+      {40, true, true, false, true, false, true},   // rated: always the replay
+      {0, false, false, false, true, true, false},  // offline: no rewards, the warning
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.gamesBefore << (c.rated ? " rated" : "") << (c.online ? "" : " offline"));
+    test_support::HarnessOptions options;
+    options.online = c.online;
+    FightEndScene scene(options);
+    auto& prefs = GameManager::preferences();
+    prefs.setInt(settings::kKeyGamesCounter, c.gamesBefore);
+    if (c.rated) prefs.setInt(settings::kKeyRated, 1);
+    scene.arena.spawnFighter(-5.0f, 0, 0);
+    PlayerDirection* bot = scene.arena.spawnFighter(5.0f, 1, 1);
+    scene.arena.harness.steps(150);
+    bot->CharData->ApplyDamage(20.0f);
+    ASSERT_TRUE(scene.manager->VictoryCalc);
+    EXPECT_EQ(scene.arena.gameManager->nombreParty, c.gamesBefore + 1);
+    EXPECT_EQ(scene.rate->activeSelf(), c.rateShown);
+    EXPECT_EQ(scene.replay->activeSelf(), c.replayShown);
+    EXPECT_EQ(scene.warning->activeSelf(), c.warningShown);
+    EXPECT_EQ(scene.arena.gameManager->warnWifi, !c.online);
+    EXPECT_EQ(scene.arena.gameManager->coins > 0, c.paid);
+  }
 }
 
 TEST(RewardTest, LevelsAndThresholdsInSinglePrecision) {
