@@ -1,10 +1,10 @@
 #include "core/fight/camera_dual_joystick.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -15,6 +15,10 @@
 #include "platform/runtime/world.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogCameraChoosing = "camera: choosing the view";
+}  // namespace
 
 namespace {
 
@@ -51,7 +55,7 @@ void cameraDualJoystick::CamChange() {
 }
 
 void cameraDualJoystick::chooseView() {
-  platform::log::info(settings::kLogCameraChoosing);
+  platform::log::info(kLogCameraChoosing);
   OptionViewCam = -1;
   if (!sMan) return;
   std::vector<PlayerDirection*> list;

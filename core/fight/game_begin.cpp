@@ -1,10 +1,9 @@
 #include "core/fight/game_begin.hpp"
 
-#include "core/fight/endgame.hpp"
-#include "core/store/fight_modes.hpp"
-
 #include <string>
 
+#include "core/fight/endgame.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/fighter/articulation.hpp"
 #include "core/fight/fight_lookup.hpp"
 #include "core/fight/fight_setup_settings.hpp"

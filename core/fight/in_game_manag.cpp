@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/store/fight_modes.hpp"
-
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/app/app_services.hpp"
@@ -17,6 +16,13 @@
 #include "platform/storage/preferences_store.hpp"
 
 namespace core {
+
+namespace {
+constexpr float kFightTimeScale = 1.0f;
+constexpr float kFightMaxCatchUp = 0.3333333f;  // seconds a slow frame may catch up on
+constexpr float kIntroOverlap = 0.08f;  // the music starts this long before the intro ends
+constexpr int kReloadCountdownFrames = 50;  // replay and rating: the scene reloads in frame 48
+}  // namespace
 
 namespace {
 constexpr std::string_view kLogHome = "inGameManag: back to the menu";
@@ -36,8 +42,8 @@ void inGameManag::onStart() {
     if (source1) source1->setVolume(gameManager->VolumeSoundEffect);
     if (source2) source2->setVolume(gameManager->VolumeSoundEffect);
   }
-  world().setTimeScale(settings::kFightTimeScale);
-  world().setMaxCatchUp(settings::kFightMaxCatchUp);
+  world().setTimeScale(kFightTimeScale);
+  world().setMaxCatchUp(kFightMaxCatchUp);
   world().setFixedStep(settings::kFightFixedStep);
 }
 
@@ -49,7 +55,7 @@ void inGameManag::startMusic() {
     case mode::kTwoSlotsOther:
       // The looping music takes over just before the intro ends, so no gap is heard.
       if (Intro) {
-        source3->playDelayed(std::max(0.0f, Intro->length() - settings::kIntroOverlap));
+        source3->playDelayed(std::max(0.0f, Intro->length() - kIntroOverlap));
         source3->playOneShot(Intro);
       }
       break;
@@ -74,9 +80,9 @@ void inGameManag::onFrame() {
 }
 
 void inGameManag::startReload() {
-  world().setTimeScale(settings::kFightTimeScale);
+  world().setTimeScale(kFightTimeScale);
   setActive(transition, true);
-  timeToReset = settings::kReloadCountdownFrames;
+  timeToReset = kReloadCountdownFrames;
 }
 
 void inGameManag::Replay() {
@@ -107,7 +113,7 @@ void inGameManag::HomeG() {
     return;
   }
   platform::log::info(kLogHome);
-  world().setTimeScale(settings::kFightTimeScale);
+  world().setTimeScale(kFightTimeScale);
   muteAll(false);  // whatever is kept across the load sounds again
   world().loadScene(settings::kMenuSceneNumber);
 }
@@ -128,7 +134,7 @@ void inGameManag::PauseG() {
 
 void inGameManag::Continue() {
   platform::log::info(kLogContinue);
-  world().setTimeScale(settings::kFightTimeScale);
+  world().setTimeScale(kFightTimeScale);
   setActive(Pause, true);
   setActive(PausePanel, false);
   setActive(PausePane2, false);

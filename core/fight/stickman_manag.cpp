@@ -1,5 +1,4 @@
 #include "core/fight/stickman_manag.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "core/fight/after_game_upgrade.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -20,6 +20,11 @@
 #include "platform/storage/preferences_store.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogFighterLeft = "a fighter left the fight";
+constexpr std::string_view kLogLevelUp = "level up";
+}  // namespace
 
 int StickmanManag::levelOf(int experience) {
   // No experience below 0 (its root is NaN, which no int holds).
@@ -57,7 +62,7 @@ PlayerDirection* StickmanManag::first() const {
 }
 
 void StickmanManag::StickmanRemoved() {
-  platform::log::info(settings::kLogFighterLeft);
+  platform::log::info(kLogFighterLeft);
   targets.erase(std::remove_if(targets.begin(), targets.end(), [](auto& t) { return !t; }), targets.end());
   if (targets.empty()) return;
   PlayerDirection* leader = targets[0].get();
@@ -156,7 +161,7 @@ void StickmanManag::EndGameCalculation() {
   if (agu) agu->ExpF(newLevel);
   invoke(settings::kInvokeLevelCalc, 1.0f, &StickmanManag::LevelCalc);
   if (level < newLevel) {
-    platform::log::info(settings::kLogLevelUp);
+    platform::log::info(kLogLevelUp);
     if (agu) agu->LevelUp(newLevel);
   }
   prefs.save();

@@ -1,5 +1,4 @@
 #include "core/fight/weapon_choose.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_lookup.hpp"
 #include "core/fight/fight_setup_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/hum_cont.hpp"

@@ -1,9 +1,9 @@
 #include "core/fighter/char_hp.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 
 #include "core/fighter/barre.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/weapon_base/collision_weapon.hpp"
 #include "core/fighter/congelation.hpp"
 #include "core/fight/fight_lookup.hpp"

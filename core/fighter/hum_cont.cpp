@@ -1,10 +1,10 @@
 #include "core/fighter/hum_cont.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <string>
 
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -13,6 +13,12 @@
 #include "platform/runtime/world.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogHumanCount = "humCont: human fighters: ";
+constexpr std::string_view kLogStickLeft = "humCont: left stick for slot ";
+constexpr std::string_view kLogStickRight = "humCont: right stick for slot ";
+}  // namespace
 
 namespace {
 
@@ -71,11 +77,11 @@ void humCont::Init() {
       for (const auto& fighter : sMan->targets)
         if (fighter && fighter->Type == player_type::kHuman) ++numHumanJoueur;
   }
-  platform::log::info(std::string(settings::kLogHumanCount) + std::to_string(numHumanJoueur));
+  platform::log::info(std::string(kLogHumanCount) + std::to_string(numHumanJoueur));
 
   const StickChoice choice = chooseStick(PlayerOneOrTwo, numHumanJoueur, GameManag && GameManag->LeftUser, m);
   const bool left = choice.side == platform::StickSide::Left;
-  platform::log::info(std::string(left ? settings::kLogStickLeft : settings::kLogStickRight) +
+  platform::log::info(std::string(left ? kLogStickLeft : kLogStickRight) +
                       std::to_string(choice.colourSlot));
   platform::Joystick* stick = left ? leftJoystick.get() : rightJoystick.get();
   JoystickInput = stick ? stick->object().ref() : platform::Ref<platform::SceneObject>();

@@ -1,5 +1,4 @@
 #include "core/fighter/set_colour.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -7,6 +6,7 @@
 
 #include "core/fighter/colour_settings.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"

@@ -12,8 +12,13 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogSpinStun = "TournateState: spin stun asked for, seconds ";
+constexpr std::string_view kLogSpinStunEnd = "TournateState: spin stun over";
+}  // namespace
+
 void TournateState::ActivStun(float seconds) {
-  platform::log::info(std::string(settings::kLogSpinStun) + std::to_string(seconds));
+  platform::log::info(std::string(kLogSpinStun) + std::to_string(seconds));
   if (Active) return;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(kSpinDrag);
@@ -25,7 +30,7 @@ void TournateState::ActivStun(float seconds) {
 }
 
 void TournateState::RemoveStun() {
-  platform::log::info(settings::kLogSpinStunEnd);
+  platform::log::info(kLogSpinStunEnd);
   Active = false;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(0.0f);

@@ -1,11 +1,11 @@
 #include "core/modes/anime_fight_data.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <string>
 
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_lookup.hpp"
 #include "core/fight/fight_setup_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/modes/level_data.hpp"
 #include "core/fighter/player_direction.hpp"

@@ -1,16 +1,29 @@
 #include "core/store/game_manager.hpp"
-#include "core/store/fight_modes.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "core/game_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogInstanceEmpty = "GameManager: no instance yet: ";
+constexpr std::string_view kLogKeptAcrossLoads = "GameManager: kept across scene loads";
+constexpr std::string_view kLogSecondCopy = "GameManager: an instance exists, removing this copy";
+constexpr std::string_view kLogColor1 = "GameManager: colour code of slot 1: ";
+constexpr std::string_view kLogGamesCounterFound = "GameManager: games counter found";
+constexpr std::string_view kLogGamesCounterMissing = "GameManager: no games counter yet";
+constexpr std::string_view kLogFirstLaunchAfterUpdate = "GameManager: first launch after an update";
+constexpr std::string_view kLogUpdateMarkerFound = "GameManager: update marker found";
+constexpr std::string_view kLogOutOfRange = "GameManager: stored value out of range, using the default: ";
+constexpr std::string_view kLogArrayLength = "GameManager: stored array of another length than 4, fitted: ";
+}  // namespace
 
 namespace log = platform::log;
 using platform::storage::PreferencesStore;
@@ -39,7 +52,7 @@ const std::vector<std::int32_t> kDefaultTeamPl = {0, 1, 2, 3};
 // A stored number inside [low, high], else the default (logged): later code indexes with it.
 int checkedRange(std::string_view key, int value, int low, int high, int fallback) {
   if (value >= low && value <= high) return value;
-  log::warning(std::string(settings::kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) +
+  log::warning(std::string(kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) +
                ", using " + std::to_string(fallback));
   return fallback;
 }
@@ -47,7 +60,7 @@ int checkedRange(std::string_view key, int value, int low, int high, int fallbac
 // A stored float inside [low, high], else the default (logged). NaN fails both comparisons.
 float checkedRange(std::string_view key, float value, float low, float high, float fallback) {
   if (value >= low && value <= high) return value;
-  log::warning(std::string(settings::kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) + ", using " +
+  log::warning(std::string(kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) + ", using " +
                std::to_string(fallback));
   return fallback;
 }
@@ -57,7 +70,7 @@ std::array<int, 4> loadSlotArray(std::string_view key, const std::vector<std::in
                                  int high) {
   std::vector<std::int32_t> stored = GameManager::saveGame().loadIntArray(key, defaults);
   if (stored.size() != defaults.size())
-    log::warning(std::string(settings::kLogArrayLength) + std::string(key) + " had " +
+    log::warning(std::string(kLogArrayLength) + std::string(key) + " had " +
                  std::to_string(stored.size()) + " entries");
   std::array<int, 4> out{};
   for (size_t i = 0; i < out.size(); ++i)
@@ -166,39 +179,39 @@ void GameManager::loadParam() {
   TeamPl = loadSlotArray(settings::kKeyTeamPl, kDefaultTeamPl, 0, settings::kTeamMax);
   coins = checkedRange(settings::kKeyCoins, prefs.getInt(settings::kKeyCoins, 0), 0, kCoinsMax, 0);
   exp = checkedRange(settings::kKeyExp, prefs.getInt(settings::kKeyExp, 0), 0, kExpMax, 0);
-  log::info(std::string(settings::kLogColor1) + color1);
+  log::info(std::string(kLogColor1) + color1);
   unpackParam(Param);
 }
 
 void GameManager::onCreated() {
-  log::info(std::string(settings::kLogInstanceEmpty) + (instance ? "false" : "true"));
+  log::info(std::string(kLogInstanceEmpty) + (instance ? "false" : "true"));
   if (instance) {
     if (instance.get() != this) {
       // Untouched: this copy neither loads, saves nor runs the consent gate.
-      log::info(settings::kLogSecondCopy);
+      log::info(kLogSecondCopy);
       world().destroy(&object());
     }
     return;
   }
   world().keepAcrossLoads(&object());
-  log::info(settings::kLogKeptAcrossLoads);
+  log::info(kLogKeptAcrossLoads);
   AffichageGdp();
   loadParam();
 
   PreferencesStore& prefs = preferences();
   if (prefs.hasKey(settings::kKeyGamesCounter)) {
-    log::info(settings::kLogGamesCounterFound);
+    log::info(kLogGamesCounterFound);
     if (!prefs.hasKey(settings::kKeyUpdateMarker)) {
       // Played before, but not since this version started marking: the first launch after an update.
       fupd = true;
       prefs.setInt(settings::kKeyUpdateMarker, 0);
       prefs.save();
-      log::info(settings::kLogFirstLaunchAfterUpdate);
+      log::info(kLogFirstLaunchAfterUpdate);
     } else {
-      log::info(settings::kLogUpdateMarkerFound);
+      log::info(kLogUpdateMarkerFound);
     }
   } else {
-    log::info(settings::kLogGamesCounterMissing);
+    log::info(kLogGamesCounterMissing);
   }
   nombreParty = prefs.getInt(settings::kKeyGamesCounter, 0);
   instance = ref<GameManager>();
