@@ -264,8 +264,8 @@ void World::loadScene(int number) {
 }
 
 bool World::hasScene(int number) const {
-  for (const auto& s : scenes_)
-    if (s.number == number) return true;
+  for (const SceneInfo& scene : scenes_)
+    if (scene.number == number) return true;
   return false;
 }
 

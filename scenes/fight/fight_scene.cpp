@@ -36,6 +36,7 @@
 #include "scenes/fight_hud/fight_hud.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/survival/survival_maps.hpp"
+#include "scenes/tiles/tile_templates.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/weapon_table.hpp"
 
@@ -220,6 +221,7 @@ void buildFightScene(World& world) {
   begin->ManpNum = buildMapName(world);
   begin->levelData = level;
   begin->userMaps = std::make_shared<EditorMapSource>();
+  begin->tile = scenes::tiles::tileTemplates();
   begin->spawnBase = s::kDefaultSpawns;
   begin->killZoneSounds = &weapons::weaponContactSounds();
 

@@ -1,5 +1,6 @@
 #include "scenes/registry/register_scenes.hpp"
 
+#include "scenes/editor/editor_scene.hpp"
 #include "scenes/fight/fight_scene.hpp"
 
 namespace scenes {
@@ -7,6 +8,8 @@ namespace scenes {
 int registerScenes(platform::World& world) {
   int count = 0;
   scenes::fight::registerFightScene(world);
+  ++count;
+  scenes::editor_scene::registerEditorScene(world);
   ++count;
   return count;
 }
