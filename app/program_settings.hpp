@@ -10,7 +10,7 @@ inline constexpr std::string_view kSceneOption = "--scene";            // N: sta
 inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N] [--scene N]";
 inline constexpr int kDefaultScreenshotFrames = 60;
 inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // headless frame length
-inline constexpr int kFirstGameScene = 1;                   // the fight, until the menu (0) exists
+inline constexpr int kFirstGameScene = 0;                   // the menu
 
 inline constexpr std::string_view kLogNoBackend = "hingefight: no display to draw on";
 inline constexpr std::string_view kLogScreenshotSaved = "hingefight: saved ";
