@@ -25,6 +25,15 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogMapBuilt = "fight set-up: map ";
+constexpr std::string_view kLogNoMapTemplate = "fight set-up: no template for map ";
+constexpr std::string_view kLogNoSurvivalTemplate = "fight set-up: no survival map template for ";
+constexpr std::string_view kLogUserMap = "fight set-up: user map ";
+constexpr std::string_view kLogUserMapMissing = "fight set-up: user map not available, plain ground instead: ";
+constexpr std::string_view kLogNoTileTemplates = "fight set-up: no tile templates yet, plain ground instead of ";
+}  // namespace
+
 namespace s = setup_settings;
 using platform::Vec3;
 
@@ -107,7 +116,7 @@ bool GameBegin::buildSurvivalMap() {
   if (survival)
     makeMapPart(*survival);
   else
-    platform::log::warning(std::string(s::kLogNoSurvivalTemplate) + std::to_string(gm.mapSurvival));
+    platform::log::warning(std::string(kLogNoSurvivalTemplate) + std::to_string(gm.mapSurvival));
   setAllLimits(false);
   return true;
 }
@@ -139,11 +148,11 @@ void GameBegin::buildMap() {
     buildBuiltInMap(*row);
     return;
   }
-  platform::log::warning(std::string(s::kLogNoMapTemplate) + std::to_string(RandomMap));
+  platform::log::warning(std::string(kLogNoMapTemplate) + std::to_string(RandomMap));
 }
 
 void GameBegin::buildBuiltInMap(const FightMap& map) {
-  platform::log::info(std::string(s::kLogMapBuilt) + std::to_string(map.number));
+  platform::log::info(std::string(kLogMapBuilt) + std::to_string(map.number));
   setSky(map.skyStart, map.skyEnd);
   if (SwordCharge) {
     if (map.skyPosition) SwordCharge->transform().setPosition(*map.skyPosition);
@@ -163,7 +172,7 @@ void GameBegin::buildBuiltInMap(const FightMap& map) {
   if (map.prefab)
     makeMapPart(*map.prefab);
   else
-    platform::log::warning(std::string(s::kLogNoMapTemplate) + std::to_string(map.number));
+    platform::log::warning(std::string(kLogNoMapTemplate) + std::to_string(map.number));
   moveToSpawns(map);
 }
 
@@ -188,7 +197,7 @@ void GameBegin::moveToSpawns(const FightMap& map) {
 void GameBegin::buildUserMap(int index) {
   const std::string name =
       index >= 0 && static_cast<std::size_t>(index) < saveMaps.size() ? saveMaps[static_cast<std::size_t>(index)] : "";
-  platform::log::info(std::string(s::kLogUserMap) + name);
+  platform::log::info(std::string(kLogUserMap) + name);
   if (ManpNum) {
     ManpNum->text = name;
     ManpNum->object().setActive(true);
@@ -202,16 +211,16 @@ void GameBegin::buildUserMap(int index) {
   if (mapEdit) world().instantiate(*mapEdit);
 
   if (name.empty() || !userMaps) {
-    buildPlainMap(s::kLogUserMapMissing, name);
+    buildPlainMap(kLogUserMapMissing, name);
     return;
   }
   std::optional<std::vector<UserMapTile>> tiles = userMaps->loadMap(name);
   if (!tiles) {
-    buildPlainMap(s::kLogUserMapMissing, name);
+    buildPlainMap(kLogUserMapMissing, name);
     return;
   }
   if (tile.empty()) {
-    buildPlainMap(s::kLogNoTileTemplates, name);
+    buildPlainMap(kLogNoTileTemplates, name);
     return;
   }
   for (std::size_t i = 0; i < tiles->size(); ++i) {

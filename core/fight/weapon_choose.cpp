@@ -25,6 +25,13 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogRandomWeapon = "weaponChoose: random unlocked weapon ";
+constexpr std::string_view kLogNoWeaponTemplate = "weaponChoose: no template for weapon index ";
+constexpr std::string_view kLogNoUnlockedWeapon = "weaponChoose: no unlocked weapon with a template";
+constexpr std::string_view kLogNoController = "weaponChoose: weapon template without a controller: ";
+}  // namespace
+
 namespace s = setup_settings;
 
 namespace {
@@ -49,12 +56,12 @@ void weaponChoose::InitWeapon() {
 int weaponChoose::weapSel(int number) {
   if (number >= 1) return number - 1;
   if (weaponAvailable.empty()) {
-    platform::log::warning(s::kLogNoUnlockedWeapon);
+    platform::log::warning(kLogNoUnlockedWeapon);
     return -1;
   }
   const int r = platform::random().range(0, static_cast<int>(weaponAvailable.size()));
   const int index = weaponAvailable[static_cast<std::size_t>(r)];
-  platform::log::info(std::string(s::kLogRandomWeapon) + std::to_string(index));
+  platform::log::info(std::string(kLogRandomWeapon) + std::to_string(index));
   return index;
 }
 
@@ -126,14 +133,14 @@ void weaponChoose::equip(int slot, int index, int limb, int limbSlot) {
   if (!root || !hub) return;
   const bool known = index >= 0 && static_cast<std::size_t>(index) < weapon.size() && weapon[static_cast<std::size_t>(index)];
   if (!known) {
-    platform::log::warning(std::string(s::kLogNoWeaponTemplate) + std::to_string(index));
+    platform::log::warning(std::string(kLogNoWeaponTemplate) + std::to_string(index));
     return;
   }
   const platform::Template& t = *weapon[static_cast<std::size_t>(index)];
   platform::SceneObject* made = world().instantiateUnder(t, root);
   auto* controller = made->getComponentInChildren<WEAPON_CLASS>(true);
   if (!controller) {
-    platform::log::warning(std::string(s::kLogNoController) + t.name);
+    platform::log::warning(std::string(kLogNoController) + t.name);
     return;
   }
   platform::RigidBody* body =

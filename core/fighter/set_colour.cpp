@@ -17,6 +17,12 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogNoSettingsStore = "SetColour: no settings store in the scene";
+constexpr std::string_view kLogTeamOutOfRange = "SetColour: no team colour for team ";
+constexpr std::string_view kLogCodeTooLong = "SetColour: colour code longer than the fighter's parts, slot ";
+}  // namespace
+
 namespace cs = colour_settings;
 
 namespace {
@@ -105,7 +111,7 @@ void applyFighterColours(PlayerDirection& fighter, std::string_view code, int te
   SpriteList parts = fighterPartSprites(root);
   if (teamColourIndex >= 0) {
     if (static_cast<std::size_t>(teamColourIndex) >= teamColours.size()) {
-      platform::log::warning(std::string(cs::kLogTeamOutOfRange) + std::to_string(teamColourIndex));
+      platform::log::warning(std::string(kLogTeamOutOfRange) + std::to_string(teamColourIndex));
     } else {
       colourParts(parts, code, &teamColours[static_cast<std::size_t>(teamColourIndex)]);
     }
@@ -130,7 +136,7 @@ bool SetColour::usesIndividualColours(int m, bool teamGame) {
 void SetColour::onStart() {
   gameManager = findGameManager(world());
   if (!gameManager) {
-    platform::log::warning(cs::kLogNoSettingsStore);
+    platform::log::warning(kLogNoSettingsStore);
     return;
   }
   const GameManager& gm = *gameManager;
@@ -150,13 +156,13 @@ void SetColour::onStart() {
       team = teamColour(teamOf(slot));
       // Without a colour for the team the parts stay as authored rather than take a code's colours.
       if (!team) {
-        platform::log::warning(std::string(cs::kLogTeamOutOfRange) + std::to_string(teamOf(slot)));
+        platform::log::warning(std::string(kLogTeamOutOfRange) + std::to_string(teamOf(slot)));
         continue;
       }
     }
     const SpriteList& parts = partsOf(slot);
     if (!colourParts(parts, gameManager->colorOf(slot), team) && !parts.empty())
-      platform::log::warning(std::string(cs::kLogCodeTooLong) + std::to_string(slot + 1));
+      platform::log::warning(std::string(kLogCodeTooLong) + std::to_string(slot + 1));
   }
   for (int slot = settings::kSlotCount - 1; slot >= 0; --slot) colourJoints(partsOf(slot), jointsOf(slot));
 }

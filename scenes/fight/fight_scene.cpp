@@ -42,6 +42,21 @@
 
 namespace scenes::fight {
 
+namespace {
+// Object names this builder gives once.
+constexpr std::string_view kFightManagerObject = "StickmanManager";
+constexpr std::string_view kGameBeginObject = "GameBegin";
+constexpr std::string_view kWeaponChooseObject = "WeaponChoose";
+constexpr std::string_view kSetColourObject = "SetColour";
+constexpr std::string_view kLevelDataObject = "LevelFightData";
+constexpr std::string_view kJoystickCanvasObject = "JoystickCanvas";
+constexpr std::string_view kLeftStickObject = "LeftJoystick";
+constexpr std::string_view kRightStickObject = "RightJoystick";
+constexpr std::string_view kScoreOutlineObject = "ScoreOutline";
+constexpr std::string_view kMapNameCanvas = "MapNameCanvas";
+constexpr std::string_view kMapNameObject = "MapName";
+}  // namespace
+
 namespace s = settings;
 using platform::SceneObject;
 using platform::Vec3;
@@ -119,7 +134,7 @@ Slot buildSlot(World& world, int slot) {
   // The label and, behind it, its slightly larger outline copy, hidden until the slot set-up shows them.
   SceneObject* head = out.hub && out.hub->tete ? &out.hub->tete->object() : out.root;
   out.score = makeLabel(world, s::kScoreObject, head, 1.0f, s::kScoreOrder + 1);
-  out.scoreOutline = makeLabel(world, s::kScoreOutlineObject, &out.score->object(), s::kScoreOutlineGrowth, s::kScoreOrder);
+  out.scoreOutline = makeLabel(world, kScoreOutlineObject, &out.score->object(), s::kScoreOutlineGrowth, s::kScoreOrder);
   out.scoreOutline->color = s::kScoreOutlineColor;
   out.score->object().setActive(false);
   out.root->setActive(false);
@@ -134,10 +149,10 @@ struct Sticks {
 // The sticks start hidden: the human input shows the one it picks.
 Sticks buildSticks(World& world) {
   Sticks out;
-  out.canvas = world.createObject(str(s::kJoystickCanvasObject));
-  SceneObject* left = world.createObject(str(s::kLeftStickObject), out.canvas);
+  out.canvas = world.createObject(str(kJoystickCanvasObject));
+  SceneObject* left = world.createObject(str(kLeftStickObject), out.canvas);
   left->addComponent<platform::Joystick>(platform::JoystickDefinition::left());
-  SceneObject* right = world.createObject(str(s::kRightStickObject), out.canvas);
+  SceneObject* right = world.createObject(str(kRightStickObject), out.canvas);
   right->addComponent<platform::Joystick>(platform::JoystickDefinition::right());
   left->setActive(false);
   right->setActive(false);
@@ -147,8 +162,8 @@ Sticks buildSticks(World& world) {
 
 platform::Text* buildMapName(World& world) {
   platform::CanvasDefinition def;
-  SceneObject* canvas = platform::ui::makeCanvas(world, str(s::kMapNameCanvas), def);
-  platform::Text* label = platform::ui::makeText(*canvas, str(s::kMapNameObject),
+  SceneObject* canvas = platform::ui::makeCanvas(world, str(kMapNameCanvas), def);
+  platform::Text* label = platform::ui::makeText(*canvas, str(kMapNameObject),
                                                  platform::ui::RectLayout::at({0.0f, 300.0f}, {600.0f, 60.0f}), "",
                                                  s::kMapNameFont, s::kMapNameColor);
   label->object().setActive(false);
@@ -184,7 +199,7 @@ void buildFightScene(World& world) {
   auto* adsAtStart = world.createObject(str(kAdsShowGameObject))->addComponent<core::AdsShowGame>();
   if (hud.transition) adsAtStart->transi = hud.transition->ref();
 
-  SceneObject* managerObject = world.createObject(str(s::kFightManagerObject));
+  SceneObject* managerObject = world.createObject(str(kFightManagerObject));
   auto* manager = managerObject->addComponent<core::StickmanManag>();
   manager->RateButton = hud.rateButton;
   manager->ReplayButton = hud.replayButton;
@@ -195,13 +210,13 @@ void buildFightScene(World& world) {
   camera.follow->sMan = manager;
 
   // The level data decodes when it is created, before the set-up below starts.
-  auto* level = world.createObject(str(s::kLevelDataObject))->addComponent<core::animeFightData>();
+  auto* level = world.createObject(str(kLevelDataObject))->addComponent<core::animeFightData>();
   level->lvlData = &levelCodes();
   level->charact3 = slots[2].hub;
 
   // The map set-up starts before the slot set-up: fighters are at their map's places when they
   // are switched on.
-  auto* begin = world.createObject(str(s::kGameBeginObject))->addComponent<core::GameBegin>();
+  auto* begin = world.createObject(str(kGameBeginObject))->addComponent<core::GameBegin>();
   begin->ready = hud.ready;
   begin->go = hud.go;
   begin->count = s::kReleaseCount;
@@ -226,10 +241,10 @@ void buildFightScene(World& world) {
   begin->killZoneSounds = &weapons::weaponContactSounds();
 
   // Colours go on all four fighters before the slot set-up removes the absent ones.
-  auto* colours = world.createObject(str(s::kSetColourObject))->addComponent<core::SetColour>();
+  auto* colours = world.createObject(str(kSetColourObject))->addComponent<core::SetColour>();
   for (std::size_t i = 0; i < slots.size(); ++i) colours->setFighter(static_cast<int>(i), *slots[i].root);
 
-  auto* choose = world.createObject(str(s::kWeaponChooseObject))->addComponent<core::weaponChoose>();
+  auto* choose = world.createObject(str(kWeaponChooseObject))->addComponent<core::weaponChoose>();
   choose->weapon = weaponTemplates();
   choose->unlockedWeapon = s::kUnlockedWeapon;
   choose->JoystickCanvas = sticks.canvas;
