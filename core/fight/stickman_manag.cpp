@@ -1,12 +1,13 @@
 #include "core/fight/stickman_manag.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 #include "core/fight/after_game_upgrade.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/fighter/char_hp.hpp"
 #include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
@@ -81,7 +82,12 @@ void StickmanManag::StickmanRemoved() {
     pointVictoryCalc();
   }
   if (source && KO) source->playOneShot(KO, 1.0f);
-  for (auto& t : targets) t->setEnabled(false);
+  for (auto& t : targets) {
+    if (t->CharData)
+      t->CharData->StopSteering();  // also once a stun or freeze running now ends
+    else
+      t->setEnabled(false);
+  }
   if (checkConnect()) {
     EndGameCalculation();
   } else if (gameManager) {

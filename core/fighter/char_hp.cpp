@@ -108,6 +108,13 @@ void CharHP::DeathStep2() {
   }
 }
 
+void CharHP::StopSteering() {
+  if (!playerData) return;
+  playerData->setEnabled(false);
+  stunHeld_.forget(playerData);
+  if (congel) congel->forget(playerData);
+}
+
 void CharHP::stunAct(float seconds) {
   for (platform::Component* c : scriptRemove) stunHeld_.switchOff(c);
   invoke(settings::kInvokeRemoveStun, seconds, &CharHP::RemoveStun);

@@ -57,6 +57,10 @@ class CharHP : public platform::Component {
 
   // Status effects. Each ends by a delayed call after its time in seconds, except the freeze,
   // which counts physics steps.
+  // The fight is over for this survivor: its hub goes off, and no running stun or freeze switches
+  // it back on when it ends.
+  void StopSteering();
+
   void stunAct(float seconds);  // control stun: scriptRemove off
   void RemoveStun();            // what the stun switched off back on, only while alive
   void StunTurnante(float seconds);  // spin stun (TournateState)

@@ -24,6 +24,9 @@ class congelation : public platform::Component {
 
   void onStep() override;
 
+  // The end of this freeze leaves `c` off (the fight's end stops the survivors' steering).
+  void forget(const platform::Component* c) { held_.forget(c); }
+
  private:
   SwitchedOff held_;  // the balance, feet, legs and hub this freeze switched off
 };

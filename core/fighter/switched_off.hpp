@@ -3,6 +3,7 @@
 // the fighter had off for another reason (a computer pilot never given to a human, a balance that
 // a limp figure had off, a weapon collider a power keeps off). Holds components of one fighter's
 // template tree only. A second hold while one runs adds only what was still on.
+#include <cstddef>
 #include <vector>
 
 #include "platform/runtime/component.hpp"
@@ -22,6 +23,14 @@ class SwitchedOff {
     if (on)
       for (platform::Component* c : held_) c->setEnabled(true);
     held_.clear();
+  }
+  // Forgets `c`: something else has switched it off for good, so this record's end leaves it off.
+  void forget(const platform::Component* c) {
+    for (size_t i = 0; i < held_.size(); ++i)
+      if (held_[i] == c) {
+        held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+      }
   }
   bool holds(const platform::Component* c) const {
     for (const platform::Component* h : held_)

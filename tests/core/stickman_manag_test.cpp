@@ -6,6 +6,8 @@
 
 #include "core/fight/after_game_upgrade.hpp"
 #include "core/fighter/barre.hpp"
+#include "core/fighter/congelation.hpp"
+#include "core/fighter/equilibre.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/stickman_manag.hpp"
 #include "platform/physics/collider.hpp"
@@ -140,6 +142,23 @@ TEST_F(FightEndTest, WithoutHealthBarsHitsPushButOnlyAKnockOutEnds) {
   EXPECT_FLOAT_EQ(a->CharData->Hp, 1.0f);
   a->CharData->ApplyDamage(15.01f);
   EXPECT_TRUE(a->CharData->death);
+}
+
+TEST_F(FightEndTest, ASurvivorStunnedOrFrozenAtTheEndStaysStillWhenItsEffectEnds) {
+  // Regression: the end of a stun or a freeze switched the hub back on that the fight's end had
+  // switched off, and the winner steered again.
+  PlayerDirection* human = arena.spawnFighter(-5.0f, 0, 0);
+  PlayerDirection* bot = arena.spawnFighter(5.0f, 1, 1);
+  arena.harness.steps(150);
+  human->CharData->stunAct(0.5f);
+  human->CharData->congelat(40);
+  bot->CharData->ApplyDamage(20.0f);
+  ASSERT_TRUE(manager->VictoryCalc);
+  arena.harness.steps(50);  // both effects over
+  ASSERT_FALSE(human->CharData->stun);
+  ASSERT_FALSE(human->CharData->congel->enabled());
+  EXPECT_FALSE(human->enabled());
+  EXPECT_TRUE(human->corps[0]->enabled()) << "the rest of the figure comes back: it stands";
 }
 
 TEST_F(FightEndTest, AFullPurseAndTheTopExperienceSaturateWhenAFightPays) {
