@@ -138,7 +138,11 @@ SceneObject* buildTestFighter(World& world, editor::EditorManag& editorManag) {
   const Vec2 start = scenes::fight::settings::kDefaultSpawns[0];
   root->transform().setPosition({start.x, start.y + scenes::fight::settings::kSpawnClearance - torsoHeight, 0.0f});
   if (auto* hp = root->getComponent<core::CharHP>()) hp->mapEditor = true;
-  if (!root->getComponent<core::humCont>()) root->addComponent<core::humCont>();
+  // The template leaves its human steering off until a fight's set-up gives the slot a player;
+  // the test fighter is always the player's.
+  auto* human = root->getComponent<core::humCont>();
+  if (!human) human = root->addComponent<core::humCont>();
+  human->setEnabled(true);
   for (platform::RigidBody* part : root->getComponentsInChildren<platform::RigidBody>(true)) {
     if (!core::layers::isBodyLayer(part->object().layer())) continue;
     part->setBodyType(platform::BodyType::Kinematic);

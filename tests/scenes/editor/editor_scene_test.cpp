@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/fighter/player_direction.hpp"
 #include "editor/editor_settings.hpp"
 #include "editor/tile.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -279,6 +280,23 @@ TEST(EditorTestPlay, ReleasesTheFighterPartByPartAndStopRestoresEveryTile) {
   // The controls are back, but for the first-time hint.
   for (std::size_t i = 0; i < s.e->RemoveTest.size(); ++i) EXPECT_EQ(s.e->RemoveTest[i]->activeSelf(), i != 8) << i;
   EXPECT_EQ(s.e->OPTION, es::kToolTest);  // no tool acts until one is chosen
+}
+
+// What a player does first after drawing a floor: press play and walk with the keys.
+TEST(EditorTestPlay, TheReleasedFighterWalksWithTheKeys) {
+  EditorScene s;
+  s.e->ChooseTile(0);
+  s.drag({-40.0f, -12.0f}, {40.0f, -8.0f});  // a floor under the start pose
+  s.e->SetObject(0);
+  auto* hub = s.world().findObjectOfType<core::PlayerDirection>();
+  ASSERT_NE(hub, nullptr);
+  s.e->testing();
+  s.h->steps(60);  // released and standing on the floor
+  const float startX = hub->AvanceCorps->position().x;
+  s.h->input().script().keyDown("Right");
+  s.h->steps(150);
+  EXPECT_EQ(hub->direction, (Vec2{1.0f, 0.0f}));
+  EXPECT_GT(hub->AvanceCorps->position().x - startX, 3.0f);
 }
 
 TEST(EditorTestPlay, TheCameraClosesInOnTheFighterAndKeepsItsSize) {
