@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/fighter/player_direction.hpp"
+#include "core/store/game_manager.hpp"
+#include "platform/input/joystick.hpp"
 #include "editor/editor_settings.hpp"
 #include "editor/tile.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -297,6 +299,34 @@ TEST(EditorTestPlay, TheReleasedFighterWalksWithTheKeys) {
   s.h->steps(150);
   EXPECT_EQ(hub->direction, (Vec2{1.0f, 0.0f}));
   EXPECT_GT(hub->AvanceCorps->position().x - startX, 3.0f);
+}
+
+// Either hand's keys steer the test fighter, with or without the single-stick-on-the-left option,
+// and only the stick it reads is on screen.
+TEST(EditorTestPlay, OnlyTheSteeringStickShowsAndBothKeySetsDriveIt) {
+  struct Case {
+    bool leftUser;
+    const char* key;
+  };
+  for (const Case c : {Case{false, "D"}, {false, "Right"}, {true, "D"}, {true, "Right"}}) {
+    EditorScene s;
+    auto* store = s.world().findObjectOfType<core::GameManager>();
+    ASSERT_NE(store, nullptr);
+    store->LeftUser = c.leftUser;
+    auto* hub = s.world().findObjectOfType<core::PlayerDirection>();
+    s.e->testing();
+    s.h->steps(20);
+    int shown = 0;
+    for (platform::Joystick* stick : s.world().findObjectsOfType<platform::Joystick>(true))
+      if (stick->object().activeInHierarchy()) {
+        ++shown;
+        EXPECT_EQ(stick->side(), c.leftUser ? platform::StickSide::Left : platform::StickSide::Right) << c.leftUser;
+      }
+    EXPECT_EQ(shown, 1) << c.leftUser;
+    s.h->input().script().keyDown(c.key);
+    s.h->steps(2);
+    EXPECT_EQ(hub->direction, (Vec2{1.0f, 0.0f})) << c.leftUser << " " << c.key;
+  }
 }
 
 TEST(EditorTestPlay, TheCameraClosesInOnTheFighterAndKeepsItsSize) {
