@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/bow/bow_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -22,7 +23,7 @@ constexpr WeaponProfile kCloseEscape{false, true, true};
 constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
     {2, "Spear", nullptr, kClose},
-    {3, "Bow", nullptr, kRangeEscape},
+    {3, "Bow", &bowTemplate, kRangeEscape},
     {4, "Crossbow", nullptr, kRange},
     {5, "Cards", nullptr, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
