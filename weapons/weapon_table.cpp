@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/bow/bow_template.hpp"
+#include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -24,7 +25,7 @@ constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
     {2, "Spear", nullptr, kClose},
     {3, "Bow", &bowTemplate, kRangeEscape},
-    {4, "Crossbow", nullptr, kRange},
+    {4, "Crossbow", &crossbowTemplate, kRange},
     {5, "Cards", nullptr, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},

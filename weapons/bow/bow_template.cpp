@@ -26,7 +26,7 @@
 #include "platform/runtime/curve.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
-#include "weapons/bow/bow_arrow.hpp"
+#include "weapons/shared/arrow_flight.hpp"
 #include "weapons/bow/bow_cont.hpp"
 #include "weapons/bow/bow_settings.hpp"
 #include "weapons/bow/bow_shot.hpp"
@@ -226,7 +226,7 @@ void buildArrow(platform::SceneObject& root) {
   hit->chocpowerSmallMember = kArrowChocSmall;
   hit->Arme_Data = &weaponContactSounds();
 
-  auto* life = root.addComponent<BowArrow>();
+  auto* life = root.addComponent<ArrowFlight>();
   life->body = body;
   life->lifeSteps = kArrowLife;
 

@@ -15,7 +15,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/log.hpp"
 #include "tests/weapons/weapon_on_fighter.hpp"
-#include "weapons/bow/bow_arrow.hpp"
+#include "weapons/shared/arrow_flight.hpp"
 #include "weapons/bow/bow_cont.hpp"
 #include "weapons/bow/bow_shot.hpp"
 #include "weapons/bow/bow_template.hpp"
@@ -278,7 +278,7 @@ TEST_F(BowTest, AnArrowGoesBackToThePoolAfterItsLifeOrItsFirstContact) {
   b.hold(101);
   ASSERT_EQ(b.launched.size(), 1u);
   platform::RigidBody* arrow = b.launched[0];
-  auto* life = arrow->object().getComponent<BowArrow>();
+  auto* life = arrow->object().getComponent<ArrowFlight>();
   for (int i = 0; i < life->lifeSteps - 2; ++i) b.tick({}, true);
   EXPECT_TRUE(arrow->object().activeSelf());
   b.idle(3);

@@ -1,4 +1,4 @@
-#include "weapons/bow/bow_arrow.hpp"
+#include "weapons/shared/arrow_flight.hpp"
 
 #include <cmath>
 
@@ -14,12 +14,12 @@ constexpr float kRadiansToDegrees = 57.2957795f;
 
 }  // namespace
 
-void BowArrow::onEnabled() {
+void ArrowFlight::onEnabled() {
   left_ = lifeSteps;
   struck_ = false;
 }
 
-void BowArrow::onStep() {
+void ArrowFlight::onStep() {
   if (struck_ || left_ <= 0) {
     object().setActive(false);
     return;
@@ -31,6 +31,6 @@ void BowArrow::onStep() {
   if (v.sqrLength() > kTurnBelowSpeed2) body->setRotation(std::atan2(v.y, v.x) * kRadiansToDegrees - 90.0f);
 }
 
-void BowArrow::onContactBegin(const platform::Contact& /*contact*/) { struck_ = true; }
+void ArrowFlight::onContactBegin(const platform::Contact& /*contact*/) { struck_ = true; }
 
 }  // namespace weapons

@@ -1,7 +1,7 @@
 #pragma once
-// An arrow's own life: it points along its flight, and goes back to its pool (switches its object
-// off) on the first solid contact or after `lifeSteps`. The switch-off waits for the next step so
-// that the arrow's hit component still sees the contact that ends it.
+// The flight of an arrow or a bolt (the bow, the crossbow): it points along its flight, and goes
+// back to its pool (switches its object off) on the first solid contact or after `lifeSteps`. The
+// switch-off waits for the next step so that its hit component still sees the contact that ends it.
 #include "platform/runtime/component.hpp"
 
 namespace platform {
@@ -10,7 +10,7 @@ class RigidBody;
 
 namespace weapons {
 
-class BowArrow : public platform::Component {
+class ArrowFlight : public platform::Component {
  public:
   platform::RigidBody* body = nullptr;  // the arrow's body (template)
   int lifeSteps = 0;                    // physics steps in flight before it goes (template)
