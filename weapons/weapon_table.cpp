@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/bow/bow_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
+#include "weapons/grappling_hook/grappling_hook_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -50,7 +51,7 @@ constexpr WeaponEntry kRows[] = {
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
     {28, "Gun", nullptr, kRange},
-    {29, "Grappling hook", nullptr, kRangeEscape},
+    {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
     {31, "Portal gun", nullptr, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
