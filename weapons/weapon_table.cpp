@@ -8,6 +8,7 @@
 #include "weapons/bow/bow_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/grappling_hook/grappling_hook_template.hpp"
+#include "weapons/paintbrush/paintbrush_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -38,7 +39,7 @@ constexpr WeaponEntry kRows[] = {
     {13, "Axe", nullptr, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
     {15, "Bomb", nullptr, kRange},
-    {16, "Paintbrush", nullptr, kRange},
+    {16, "Paintbrush", &paintbrushTemplate, kRange},
     {17, "Lance", nullptr, kClose},
     {18, "Circular saw", nullptr, kClose},
     {19, "Hammer", nullptr, kCloseEscape},
