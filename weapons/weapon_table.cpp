@@ -9,6 +9,7 @@
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/grappling_hook/grappling_hook_template.hpp"
 #include "weapons/paintbrush/paintbrush_template.hpp"
+#include "weapons/portal_gun/portal_gun_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -54,7 +55,7 @@ constexpr WeaponEntry kRows[] = {
     {28, "Gun", nullptr, kRange},
     {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
-    {31, "Portal gun", nullptr, kRangeEscape},
+    {31, "Portal gun", &portalGunTemplate, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
     {33, "Scythe", nullptr, kClose},
     {34, "Flail", nullptr, kRange},
