@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/battle_axe/battle_axe_template.hpp"
 #include "weapons/bow/bow_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/grappling_hook/grappling_hook_template.hpp"
@@ -66,7 +67,7 @@ constexpr WeaponEntry kRows[] = {
     {39, "Gauntlet", nullptr, kRange},
     {40, "Blades", nullptr, kRange},
     {41, "Magnet", nullptr, kNone},
-    {42, "Battle axe", nullptr, kNone},
+    {42, "Battle axe", &battleAxeTemplate, kNone},
     {43, "Claws", nullptr, kNone},
     {44, "Double saber", nullptr, kNone},
     {45, "Wheels", nullptr, kNone},
