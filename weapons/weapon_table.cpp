@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/battle_axe/battle_axe_template.hpp"
+#include "weapons/boomerang/boomerang_template.hpp"
 #include "weapons/bow/bow_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/grappling_hook/grappling_hook_template.hpp"
@@ -48,7 +49,7 @@ constexpr WeaponEntry kRows[] = {
     {20, "Guitar", nullptr, kRange},
     {21, "Potion", nullptr, kRange},
     {22, "Shield", nullptr, kClose},
-    {23, "Boomerang", nullptr, kRange},
+    {23, "Boomerang", &boomerangTemplate, kRange},
     {24, "Staff", nullptr, kClose},
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
