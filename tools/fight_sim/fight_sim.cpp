@@ -4,6 +4,8 @@
 // data folder of its own (the player's settings neither change the fight nor are written).
 //
 //   fight_sim --seed 7 --map 0 --slots 3:0,3:1 --weapons 1,1 --steps 30000
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "core/modes/survivor_map_generation.hpp"
 #include "core/fight/stickman_manag.hpp"
 #include "platform/app/engine.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"
@@ -25,6 +28,17 @@
 namespace {
 
 namespace s = fight_sim::settings;
+
+// Bodies whose position or velocity is no longer a finite number (a measuring scan, run every
+// kFiniteCheckSteps steps; the game itself never scans every body).
+int nonFiniteBodies(const platform::World& world) {
+  int bad = 0;
+  for (const platform::RigidBody* b : world.findObjectsOfType<platform::RigidBody>()) {
+    const platform::Vec2 p = b->position(), v = b->velocity();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(v.x) || !std::isfinite(v.y)) ++bad;
+  }
+  return bad;
+}
 
 int presentSlots(const fight_sim::Options& o) {
   int n = 0;
@@ -98,7 +112,13 @@ int main(int argc, char** argv) {
     writeSetUp(*gm, *options);
     if (options->survival) return runSurvival(world, *options);
 
-    while (world.stepCount() < options->steps && !fight->VictoryCalc) world.runFrame(s::kFrameSeconds);
+    int nonFinite = 0;
+    while (world.stepCount() < options->steps && !fight->VictoryCalc) {
+      world.runFrame(s::kFrameSeconds);
+      if (world.stepCount() % s::kFiniteCheckSteps == 0) nonFinite = std::max(nonFinite, nonFiniteBodies(world));
+    }
+    nonFinite = std::max(nonFinite, nonFiniteBodies(world));
+    if (nonFinite > 0) std::printf("%s%d\n", std::string(s::kNonFinite).c_str(), nonFinite);
     const std::string steps = std::to_string(world.stepCount());
     if (fight->VictoryCalc)
       std::printf("%s%d%s%s%s\n", std::string(s::kWinner).c_str(), fight->WinningTeam, std::string(s::kAfter).c_str(),

@@ -17,6 +17,8 @@ inline constexpr std::string_view kUsage =
     "  TYPE: -1 absent, 0 human (stands still), 1 to 3 computer fighter of level 0 to 2;\n"
     "  TEAM defaults to the slot's index; slots left out are absent.";
 inline constexpr std::string_view kWinner = "winner team ";
+inline constexpr std::string_view kNonFinite = "non-finite bodies ";  // printed when any were found
+inline constexpr int kFiniteCheckSteps = 25;                          // steps between two scans
 inline constexpr std::string_view kAfter = " after ";
 inline constexpr std::string_view kNoWinner = "no winner after ";
 inline constexpr std::string_view kSteps = " steps";
