@@ -8,8 +8,10 @@
 #include "weapons/battle_axe/battle_axe_template.hpp"
 #include "weapons/boomerang/boomerang_template.hpp"
 #include "weapons/bow/bow_template.hpp"
+#include "weapons/cards/cards_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/grappling_hook/grappling_hook_template.hpp"
+#include "weapons/gun/gun_template.hpp"
 #include "weapons/paintbrush/paintbrush_template.hpp"
 #include "weapons/portal_gun/portal_gun_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -31,7 +33,7 @@ constexpr WeaponEntry kRows[] = {
     {2, "Spear", nullptr, kClose},
     {3, "Bow", &bowTemplate, kRangeEscape},
     {4, "Crossbow", &crossbowTemplate, kRange},
-    {5, "Cards", nullptr, kRangeEscape},
+    {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
     {8, "Arm cannon", nullptr, kRange},
@@ -54,7 +56,7 @@ constexpr WeaponEntry kRows[] = {
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
-    {28, "Gun", nullptr, kRange},
+    {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
     {31, "Portal gun", &portalGunTemplate, kRangeEscape},
