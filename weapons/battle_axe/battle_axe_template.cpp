@@ -144,7 +144,8 @@ void buildAxe(platform::SceneObject& root) {
   // The bearded blade (its beard below), and a short spike behind.
   platform::SceneObject* blade = child(root, kBladeObject, {0.3f, 0.0f});
   auto* bladeSprite = addSprite(*blade, platform::SpriteShape::Polygon, {}, kPowerColours[0], kOrderHead);
-  bladeSprite->points = {{-0.2f, 0.28f}, {0.35f, 0.55f}, {0.55f, 0.2f}, {0.55f, -0.5f}, {0.3f, -0.75f}, {-0.2f, -0.28f}};
+  bladeSprite->points = {{-0.2f, 0.28f}, {0.35f, 0.55f}, {0.55f, 0.2f},
+                         {0.55f, -0.5f}, {0.3f, -0.75f}, {-0.2f, -0.28f}};
   platform::SceneObject* back = child(root, kBackObject, {-0.3f, 0.0f});
   auto* backSprite = addSprite(*back, platform::SpriteShape::Polygon, {}, kSteel, kOrderHead);
   backSprite->points = {{0.15f, 0.18f}, {-0.3f, 0.05f}, {-0.3f, -0.1f}, {0.15f, -0.18f}};

@@ -142,10 +142,12 @@ void buildBow(platform::SceneObject& root) {
   collider->setSize({kLimbWidth * 1.6f, kHalfHeight * 2.0f});
   collider->setOffset({(kBelly + kTipX) * 0.5f, 0.0f});
 
-  for (float sign : {1.0f, -1.0f}) addSprite(root, platform::SpriteShape::Polygon, {}, kWood, kOrderBow)->points = limbOutline(sign);
+  for (float sign : {1.0f, -1.0f})
+    addSprite(root, platform::SpriteShape::Polygon, {}, kWood, kOrderBow)->points = limbOutline(sign);
   platform::SceneObject* grip = child(root, kGripObject, {kBelly, 0.0f});
-  addSprite(*grip, platform::SpriteShape::RoundedRectangle, {kGripWidth, kGripLength}, kWrap, kOrderGrip)->cornerRadius =
-      kGripWidth * 0.4f;
+  auto* gripSprite =
+      addSprite(*grip, platform::SpriteShape::RoundedRectangle, {kGripWidth, kGripLength}, kWrap, kOrderGrip);
+  gripSprite->cornerRadius = kGripWidth * 0.4f;
   platform::SceneObject* indic = child(root, kIndicObject, {kBelly, 0.0f});
   auto* indicSprite = addSprite(*indic, platform::SpriteShape::Circle, {kIndicSize, kIndicSize}, kReady, kOrderIndic);
 

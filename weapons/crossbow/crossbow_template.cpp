@@ -267,8 +267,9 @@ const platform::Template& crossbowHeavyBoltTemplate() {
 }
 
 const platform::Template& crossbowNeedleBoltTemplate() {
-  static const platform::Template* t = platform::TemplateRegistry::global().add(
-      std::string(crossbow_settings::kNeedleBoltTemplate), [](platform::SceneObject& root) { buildBolt(root, kNeedle); });
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(std::string(crossbow_settings::kNeedleBoltTemplate),
+                                               [](platform::SceneObject& root) { buildBolt(root, kNeedle); });
   return *t;
 }
 

@@ -77,7 +77,8 @@ void Encre::onEnabled() {
 
 void Encre::onStart() {
   if (!source)
-    if (platform::AudioSource* shared = core::findSharedSoundSource(world())) source = shared->ref<platform::AudioSource>();
+    if (platform::AudioSource* shared = core::findSharedSoundSource(world()))
+      source = shared->ref<platform::AudioSource>();
   if (!TraitEncre) TraitEncre = object().getComponent<platform::LineRenderer>();
   resetFlight();
 }

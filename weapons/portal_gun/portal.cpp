@@ -32,7 +32,8 @@ void Portal::onEnabled() {
   TimeRecup = 0;
   time = 0;
   if (!source)
-    if (platform::AudioSource* shared = core::findSharedSoundSource(world())) source = shared->ref<platform::AudioSource>();
+    if (platform::AudioSource* shared = core::findSharedSoundSource(world()))
+      source = shared->ref<platform::AudioSource>();
 }
 
 void Portal::onDisabled() { TimeRecup = 0; }

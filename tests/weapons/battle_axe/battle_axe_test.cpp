@@ -171,29 +171,30 @@ TEST_F(BattleAxeTest, TheThrowLeavesTheHandHomesBackAndIsCaughtAndArmed) {
 
 TEST_F(BattleAxeTest, OnlyTheFirstImpactOfTheOutwardFlightRaisesAShockWave) {
   AxeOnFighter a;
-  // Two walls in the throw's way, to the right; the axe flies through the first into the second.
   a.push(110, {1.0f, 0.0f});
   a.primed = true;
-  const float x = a.axe->Rb->position().x;
-  for (float dx : {2.0f, 3.5f}) {
-    platform::SceneObject* w = a.arena.harness.world().createObject("Wall");
-    w->setLayer(core::layers::kBody[1]);  // a body layer: the axe meets it
-    w->transform().setPosition({x + dx, 3.0f, 0.0f});
-    w->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
-    w->addComponent<platform::BoxCollider>()->setSize({0.4f, 10.0f});
-  }
+  // A wall in the throw's way, on a body layer (the axe meets it).
+  const float wallX = a.axe->Rb->position().x + 2.5f;
+  platform::SceneObject* w = a.arena.harness.world().createObject("Wall");
+  w->setLayer(core::layers::kBody[1]);
+  w->transform().setPosition({wallX, 3.0f, 0.0f});
+  w->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
+  w->addComponent<platform::BoxCollider>()->setSize({0.4f, 10.0f});
   a.fire(1, {1.0f, 0.0f});
-  int waves = 0;
-  bool wasOn = false;
-  for (int i = 0; i < 60; ++i) {
-    a.release();
-    platform::SceneObject* wave = a.launch->Flow.get();
-    const bool on = wave && wave->activeSelf();
-    if (on && !wasOn) ++waves;
-    wasOn = on;
-  }
+  platform::SceneObject* wave = a.launch->Flow.get();
+  ASSERT_NE(wave, nullptr);
+  for (int i = 0; i < 12 && !wave->activeSelf(); ++i) a.release();
+  ASSERT_TRUE(wave->activeSelf()) << "the first impact raised it";
   EXPECT_TRUE(a.launch->electricChocWave);
-  EXPECT_EQ(waves, 1);
+  // The wave over, the axe still on its way out strikes the wall again: no second wave.
+  wave->setActive(false);
+  for (platform::RigidBody* body : {a.axe->Rb, a.axe->rbManche}) {
+    body->setPosition(body->position() + Vec2{-1.5f, 0.0f});
+    body->setVelocity({15.0f, 0.0f});
+  }
+  ASSERT_FALSE(a.launch->Return);
+  for (int i = 0; i < 6; ++i) a.release();
+  EXPECT_FALSE(wave->activeSelf());
 }
 
 TEST_F(BattleAxeTest, TheGustIsSetAlongTheAimAndItsPullGrowsASeventhOfANewtonAStep) {

@@ -208,7 +208,7 @@ TEST_F(BowTest, TheDrawLevelIsASinglePrecisionDivision) {
 
 TEST_F(BowTest, TheDrawPullDividesEachWriteOfTheSteeringOnce) {
   // Written once (a bot's decision holds for many steps): divided once, not once per step.
-  {
+  {  // Its life runs out (the fighter in the other arena would keep the settings store).
     BowOnFighter b;
     b.hold(101);
     b.hold(34);  // into the pull (count above 30)
@@ -273,16 +273,16 @@ TEST_F(BowTest, AnEmptyPoolSkipsTheReleaseAndRestartsTheCount) {
 }
 
 TEST_F(BowTest, AnArrowGoesBackToThePoolAfterItsLifeOrItsFirstContact) {
-  {
-  BowOnFighter b;
-  b.hold(101);
-  ASSERT_EQ(b.launched.size(), 1u);
-  platform::RigidBody* arrow = b.launched[0];
-  auto* life = arrow->object().getComponent<ArrowFlight>();
-  for (int i = 0; i < life->lifeSteps - 2; ++i) b.tick({}, true);
-  EXPECT_TRUE(arrow->object().activeSelf());
-  b.idle(3);
-  EXPECT_FALSE(arrow->object().activeSelf());
+  {  // one arena at a time: a second settings store removes itself, and the hit needs one
+    BowOnFighter b;
+    b.hold(101);
+    ASSERT_EQ(b.launched.size(), 1u);
+    platform::RigidBody* arrow = b.launched[0];
+    auto* life = arrow->object().getComponent<ArrowFlight>();
+    for (int i = 0; i < life->lifeSteps - 2; ++i) b.tick({}, true);
+    EXPECT_TRUE(arrow->object().activeSelf());
+    b.idle(3);
+    EXPECT_FALSE(arrow->object().activeSelf());
   }
   // Shot into an enemy standing in its path: it strikes, hurts and goes.
   BowOnFighter e;
