@@ -63,7 +63,7 @@ void CrossBowCont::InitWeapon(platform::RigidBody* limb, int variant, core::Play
     AvantBras = item(owner->BrasR, supporting);
     AvantBras2 = item(owner->BrasR, 1 - supporting);
   }
-  claimOrRemove(owner, slot);
+  const bool kept = claimOrRemove(owner, slot);
   numTeam = team;
   if (fj) fj->setConnectedBody(limb);
   rbAttached = BrasCorrection;
@@ -74,7 +74,9 @@ void CrossBowCont::InitWeapon(platform::RigidBody* limb, int variant, core::Play
   placeOnLimb(limb);
   object().setActive(true);
   // The sight is turned in world axes each step: it hangs beside the crossbow, not under it.
-  if (viseurPoint && viseurPoint != &object()) viseurPoint->transform().setParent(object().transform().parent());
+  // A refused crossbow keeps its sight, so that both go together.
+  if (kept && viseurPoint && viseurPoint != &object())
+    viseurPoint->transform().setParent(object().transform().parent());
   if (spIndic) {
     posspIndic = spIndic->transform().localPosition().x;
     if (weapData) spIndic->color = weapData->readyColour(AbilityActive, spIndic->color);
