@@ -9,6 +9,7 @@
 #include "platform/render/renderable.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/runtime/component_list.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -55,40 +56,52 @@ Pixel Renderer::readPixel(int x, int y) const { return backend_ ? backend_->read
 
 bool Renderer::savePng(const std::string& path) const { return backend_ && backend_->savePng(path); }
 
-// Everything drawable on live objects, and every camera that is on. Sprites of inactive objects
-// are kept too, so that switching one off ends its visibility.
-void Renderer::gatherRenderables() {
-  renderables_.clear();
-  sprites_.clear();
+void Renderer::connectLists() {
+  if (renderables_) return;
+  renderables_ = &world_.componentsOfType<Renderable>();
+  sprites_ = &world_.componentsOfType<Sprite>();
+  cameraList_ = &world_.componentsOfType<Camera>();
+}
+
+namespace {
+// Switched on, on an object that is active in the scene, and not destroyed.
+bool live(const Component* c) { return c->isActiveAndEnabled() && !c->destroyed() && !c->object().destroyed(); }
+}  // namespace
+
+void Renderer::gatherCameras() {
   cameras_.clear();
-  for (const auto& object : world_.objects()) {
-    if (object->destroyed()) continue;
-    const bool active = object->activeInHierarchy();
-    for (const auto& component : object->components()) {
-      Component* c = component.get();
-      if (c->destroyed()) continue;
-      if (auto* r = dynamic_cast<Renderable*>(c)) {
-        if (auto* s = dynamic_cast<Sprite*>(r)) sprites_.push_back(s);
-        if (active && c->enabled()) renderables_.push_back(r);
-      } else if (auto* cam = dynamic_cast<Camera*>(c)) {
-        if (active && c->enabled()) cameras_.push_back(cam);
-      }
-    }
-  }
+  for (Component* c : cameraList_->items())
+    if (live(c)) cameras_.push_back(type_match::as<Camera>(c));
   std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 void Renderer::frame(float seconds, float /*unscaledSeconds*/) {
-  gatherRenderables();
-  for (Renderable* r : renderables_)
-    if (r->simulates() && !r->destroyed()) r->simulate(seconds);
+  connectLists();
+  if (simulatingVersion_ != renderables_->version()) {
+    simulatingVersion_ = renderables_->version();
+    simulating_.clear();
+    for (Component* c : renderables_->items()) {
+      auto* r = type_match::as<Renderable>(c);
+      if (r->simulates()) simulating_.push_back(r);
+    }
+  }
+  // The ones on as the pass begins simulate, even when an earlier one switches them off.
+  simulateNow_.clear();
+  for (Renderable* r : simulating_)
+    if (live(r)) simulateNow_.push_back(r);
+  for (Renderable* r : simulateNow_)
+    if (!r->destroyed()) r->simulate(seconds);
 }
 
-bool Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
+bool Renderer::updateVisibility() {
+  gatherCameras();
   views_.clear();
-  for (Camera* c : cameras) views_.push_back(c->worldRect());
+  for (Camera* c : cameras_) views_.push_back(c->worldRect());
   bool hooksRan = false;
-  for (Sprite* s : sprites_) {
+  // A hook may add sprites: walk the sprites as they were when the pass began.
+  spritesNow_.clear();
+  for (Component* c : sprites_->items()) spritesNow_.push_back(type_match::as<Sprite>(c));
+  for (Sprite* s : spritesNow_) {
     if (s->destroyed() || s->object().destroyed()) continue;
     bool visible = false;
     Rect bounds;
@@ -117,9 +130,11 @@ void Renderer::drawCamera(Camera& camera) {
   Rect seen = camera.worldRect();
   items_.clear();
   size_t sequence = 0;
-  for (Renderable* r : renderables_) {
+  for (Component* c : renderables_->items()) {
+    if (!live(c)) continue;
+    auto* r = type_match::as<Renderable>(c);
     Rect bounds;
-    if (r->destroyed() || !r->worldBounds(bounds) || !seen.overlaps(bounds)) continue;
+    if (!r->worldBounds(bounds) || !seen.overlaps(bounds)) continue;
     items_.push_back({r, r->sortingLayer, r->sortingOrder, r->transform().position().z, sequence++});
   }
   std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -133,11 +148,11 @@ void Renderer::drawCamera(Camera& camera) {
 }
 
 void Renderer::draw() {
-  gatherRenderables();
-  const bool hooksRan = updateVisibility(cameras_);
+  connectLists();
+  const bool hooksRan = updateVisibility();
   if (!backend_) return;
-  // Visibility hooks may have switched things off: gather again before drawing.
-  if (hooksRan) gatherRenderables();
+  // Visibility hooks may have switched cameras on or off.
+  if (hooksRan) gatherCameras();
   painter_->clearClipRect();
   if (cameras_.empty()) painter_->clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
   for (Camera* camera : cameras_) drawCamera(*camera);

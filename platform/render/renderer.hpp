@@ -26,6 +26,7 @@
 namespace platform {
 
 class World;
+class ComponentList;
 class Camera;
 class Component;
 class Renderable;
@@ -72,9 +73,10 @@ class Renderer : public System {
     float z;
     size_t sequence;
   };
-  void gatherRenderables();
+  void connectLists();
+  void gatherCameras();
   // Sends the visibility events; true when any hook ran (and so may have changed the scene).
-  bool updateVisibility(const std::vector<Camera*>& cameras);
+  bool updateVisibility();
   void drawCamera(Camera& camera);
 
   World& world_;
@@ -92,9 +94,17 @@ class Renderer : public System {
   int headlessHeight_ = render::settings::kDefaultScreenHeight;
   int64_t framesDrawn_ = 0;
 
-  std::vector<Renderable*> renderables_;  // scratch, rebuilt each pass
-  std::vector<Sprite*> sprites_;          // every sprite, active or not, for visibility
-  std::vector<Camera*> cameras_;
+  // The world keeps the lists of renderables, sprites and cameras as components come and go; the
+  // renderer only reads them. Without a back end nothing is drawn, so only sprites (visibility)
+  // and the simulated renderables (particles, trails) are looked at.
+  const ComponentList* renderables_ = nullptr;
+  const ComponentList* sprites_ = nullptr;
+  const ComponentList* cameraList_ = nullptr;
+  std::vector<Renderable*> simulating_;     // the renderables that simulate, from the list above
+  uint64_t simulatingVersion_ = UINT64_MAX;
+  std::vector<Renderable*> simulateNow_;    // scratch: those switched on this frame
+  std::vector<Sprite*> spritesNow_;         // scratch: the sprites as the visibility pass began
+  std::vector<Camera*> cameras_;            // scratch: the cameras that are on, by depth
   std::vector<DrawItem> items_;
   std::vector<Rect> views_;            // scratch: the cameras' world rectangles
   std::vector<Component*> targets_;    // scratch: components told of a visibility change

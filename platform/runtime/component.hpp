@@ -100,6 +100,8 @@ class Component {
   static constexpr uint32_t kStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kContactStayHook = 8,
                             kTriggerStayHook = 16;
   bool hookUnused(uint32_t hook) const { return (unusedHooks_ & hook) != 0; }
+  // The number of this component's concrete class for look-ups by type (set when attached).
+  uint32_t typeId() const { return typeId_; }
 
  protected:
   // Asks for onTransformWritten calls (physics components do, in their constructor or onCreated).
@@ -117,6 +119,8 @@ class Component {
   bool startPending_ = false; // queued for the next start pass
   bool liveHooks_ = false;    // switched-on hooks delivered (enabled, active, created)
   uint32_t unusedHooks_ = 0;
+  uint32_t typeId_ = 0xFFFFFFFFu;
+  uint64_t serial_ = 0;  // attach order across the world
 };
 
 }  // namespace platform

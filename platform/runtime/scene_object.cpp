@@ -51,8 +51,10 @@ void SceneObject::notifyTransformWritten() {
 void SceneObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
+  c->typeId_ = type_match::idOf(typeid(*c));
   components_.push_back(std::move(component));
-  if (destroyed()) return;
+  if (destroyed()) return;  // freed with its object at the end of the frame
+  world_.listComponent(*c);
   if (world_.building()) {
     world_.buildQueue_.push_back(this);
     return;

@@ -7,6 +7,7 @@
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/ref.hpp"
 #include "platform/runtime/transform.hpp"
+#include "platform/runtime/type_match.hpp"
 
 namespace platform {
 
@@ -56,15 +57,20 @@ class SceneObject {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (type_match::is<T>(c.get(), c->typeId()) && !c->destroyed()) return type_match::as<T>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    appendComponents<T>(out);
     return out;
+  }
+  // getComponents into a list the caller keeps (no allocation once it has grown).
+  template <class T>
+  void appendComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (type_match::is<T>(c.get(), c->typeId()) && !c->destroyed()) out.push_back(type_match::as<T>(c.get()));
   }
   template <class T>
   T* getComponentInParent(bool includeInactive = false) const {
@@ -104,8 +110,7 @@ class SceneObject {
   friend class Component;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    appendComponents<T>(out);
     for (Transform* child : transform_.children()) {
       SceneObject& o = child->object();
       if (!includeInactive && !o.activeInHierarchy()) continue;

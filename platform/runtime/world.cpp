@@ -15,6 +15,8 @@ World::~World() {
   for (auto& o : objects_)
     if (!o->destroyed() && !o->transform().parent()) destroyTree(*o);
   freeDestroyed();
+  tearingDown_ = true;
+  systemCache_.clear();
   systems_.clear();
 }
 
@@ -170,9 +172,11 @@ void World::destroyTree(SceneObject& o) {
     if (c.destroyed()) continue;
     delayedCalls_.cancelAll(&c);
     c.token_->alive = false;
+    destroyedComponents_.push_back(&c);
     c.onDestroyed();
   }
   o.token_->alive = false;
+  oldestDestroyedSerial_ = std::min(oldestDestroyedSerial_, o.serial());
   anyDestroyed_ = true;
 }
 
@@ -193,6 +197,7 @@ void World::destroy(Component* component) {
   }
   delayedCalls_.cancelAll(component);
   component->token_->alive = false;
+  destroyedComponents_.push_back(component);
   component->onDestroyed();
   anyDestroyed_ = true;
 }
@@ -205,19 +210,99 @@ void World::keepAcrossLoads(SceneObject* object) {
 void World::freeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
+  // Only what was destroyed this frame is visited; the lists below are compacted once each.
   auto deadComponent = [](Component* c) { return c->destroyed(); };
-  started_.erase(std::remove_if(started_.begin(), started_.end(), deadComponent), started_.end());
-  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), deadComponent),
-                       pendingStarts_.end());
+  bool startedDied = false;
+  for (Component* c : destroyedComponents_) {
+    startedDied = startedDied || c->started_ || c->startPending_;
+    SceneObject& o = *c->object_;
+    if (o.destroyed()) continue;  // freed with its object below
+    auto& listeners = o.transformListeners_;
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), deadComponent), listeners.end());
+    auto& comps = o.components_;
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& k) { return k->destroyed(); }), comps.end());
+  }
+  if (startedDied) {
+    started_.erase(std::remove_if(started_.begin(), started_.end(), deadComponent), started_.end());
+    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), deadComponent),
+                         pendingStarts_.end());
+  }
+  unlistDestroyed();
+  destroyedComponents_.clear();
+  if (oldestDestroyedSerial_ != UINT64_MAX) {
+    // Objects are in creation order: start at the oldest one destroyed.
+    auto first = std::lower_bound(objects_.begin(), objects_.end(), oldestDestroyedSerial_,
+                                  [](const auto& o, uint64_t serial) { return o->serial() < serial; });
+    objects_.erase(std::remove_if(first, objects_.end(), [](auto& o) { return o->destroyed(); }), objects_.end());
+    oldestDestroyedSerial_ = UINT64_MAX;
+  }
+}
+
+// ---- Lists by type
+
+bool World::foundByType(const Component& c, bool includeInactive) const {
+  if (c.destroyed() || c.object_->destroyed()) return false;
+  return includeInactive || c.object_->activeInHierarchy();
+}
+
+const ComponentList& World::makeList(uint32_t slot, bool (*matches)(const Component*, uint32_t)) const {
+  if (slot >= lists_.size()) lists_.resize(static_cast<size_t>(slot) + 1);
+  lists_[slot] = std::make_unique<ComponentList>();
+  ComponentList& list = *lists_[slot];
+  list.matches_ = matches;
+  // The one walk over everything: components that are already there, in creation order.
   for (auto& o : objects_) {
     if (o->destroyed()) continue;
-    auto& listeners = o->transformListeners_;
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), deadComponent), listeners.end());
-    auto& comps = o->components_;
-    comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyed(); }), comps.end());
+    for (auto& c : o->components_)
+      if (!c->destroyed() && matches(c.get(), c->typeId())) list.items_.push_back(c.get());
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
-                 objects_.end());
+  listsOfClass_.clear();
+  listsOfClassKnown_.clear();
+  return list;
+}
+
+const std::vector<ComponentList*>& World::listsHolding(const Component& c) const {
+  const uint32_t id = c.typeId();
+  if (id >= listsOfClass_.size()) {
+    listsOfClass_.resize(static_cast<size_t>(id) + 1);
+    listsOfClassKnown_.resize(static_cast<size_t>(id) + 1, false);
+  }
+  if (!listsOfClassKnown_[id]) {
+    listsOfClassKnown_[id] = true;
+    for (auto& list : lists_)
+      if (list && list->matches_(&c, id)) listsOfClass_[id].push_back(list.get());
+  }
+  return listsOfClass_[id];
+}
+
+void World::listComponent(Component& c) {
+  c.serial_ = nextComponentSerial_++;
+  for (ComponentList* list : listsHolding(c)) {
+    auto& items = list->items_;
+    ++list->version_;
+    const uint64_t objectSerial = c.object_->serial();
+    if (items.empty() || items.back()->object_->serial() <= objectSerial) {
+      items.push_back(&c);
+      continue;
+    }
+    // Added to an older object: after that object's other components, before newer objects.
+    auto at = std::upper_bound(items.begin(), items.end(), objectSerial,
+                               [](uint64_t serial, const Component* k) { return serial < k->object_->serial(); });
+    items.insert(at, &c);
+  }
+}
+
+void World::unlistDestroyed() {
+  for (Component* c : destroyedComponents_)
+    for (ComponentList* list : listsHolding(*c)) list->holdsDestroyed_ = true;
+  for (auto& list : lists_) {
+    if (!list || !list->holdsDestroyed_) continue;
+    list->holdsDestroyed_ = false;
+    auto& items = list->items_;
+    const size_t before = items.size();
+    items.erase(std::remove_if(items.begin(), items.end(), [](Component* k) { return k->destroyed(); }), items.end());
+    if (items.size() != before) ++list->version_;
+  }
 }
 
 // ---- Finds

@@ -21,12 +21,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/runtime/component_list.hpp"
 #include "platform/runtime/delayed_calls.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/routine_scheduler.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/system.hpp"
 #include "platform/runtime/template.hpp"
+#include "platform/runtime/type_match.hpp"
 
 namespace platform {
 
@@ -81,20 +83,23 @@ class World {
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (auto& o : objects_) {
-      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (auto* c = o->getComponent<T>()) return c;
-    }
+    for (Component* c : componentsOfType<T>().items())
+      if (foundByType(*c, includeInactive)) return type_match::as<T>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& o : objects_) {
-      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (T* c : o->getComponents<T>()) out.push_back(c);
-    }
+    for (Component* c : componentsOfType<T>().items())
+      if (foundByType(*c, includeInactive)) out.push_back(type_match::as<T>(c));
     return out;
+  }
+  // Every component that is a T, kept by the world from the first request on (see ComponentList).
+  template <class T>
+  const ComponentList& componentsOfType() const {
+    const uint32_t slot = type_match::slotOf<T>();
+    if (slot < lists_.size() && lists_[slot]) return *lists_[slot];
+    return makeList(slot, &type_match::is<T, Component>);
   }
 
   // ---- Scenes: loads happen at the end of the frame; several requests in one frame make one load.
@@ -113,13 +118,25 @@ class World {
   T* addSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
     systems_.push_back(std::move(system));
+    systemCache_.clear();
     return raw;
   }
+  // The first service that is a T, or null. Answers are remembered until a service is added.
   template <class T>
   T* system() const {
+    const uint32_t slot = type_match::slotOf<T>();
+    if (!tearingDown_ && slot < systemCache_.size() && systemCache_[slot].known)
+      return static_cast<T*>(systemCache_[slot].found);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        found = t;
+        break;
+      }
+    if (tearingDown_) return found;
+    if (slot >= systemCache_.size()) systemCache_.resize(static_cast<size_t>(slot) + 1);
+    systemCache_[slot] = {found, true};
+    return found;
   }
 
   // ---- Time
@@ -156,6 +173,11 @@ class World {
   friend class Component;
 
   void endBuild();
+  bool foundByType(const Component& c, bool includeInactive) const;
+  const ComponentList& makeList(uint32_t slot, bool (*matches)(const Component*, uint32_t)) const;
+  const std::vector<ComponentList*>& listsHolding(const Component& c) const;
+  void listComponent(Component& c);  // when attached
+  void unlistDestroyed();
   void wakeObject(SceneObject& o);             // created + switched-on hooks of its components
   void wakeComponent(Component& c);
   void putToSleep(SceneObject& o, bool destroying);  // switched-off hooks, routines stop
@@ -172,12 +194,25 @@ class World {
   std::vector<Component*> pendingStarts_;
   std::vector<SceneObject*> buildQueue_;
   std::vector<std::unique_ptr<System>> systems_;
+  // Lists by type are made on first request, also from const finds.
+  mutable std::vector<std::unique_ptr<ComponentList>> lists_;      // by type_match::slotOf
+  mutable std::vector<std::vector<ComponentList*>> listsOfClass_;  // by concrete class number
+  mutable std::vector<bool> listsOfClassKnown_;
+  uint64_t nextComponentSerial_ = 0;
+  struct CachedSystem {
+    void* found = nullptr;
+    bool known = false;
+  };
+  mutable std::vector<CachedSystem> systemCache_;  // by type_match::slotOf
+  bool tearingDown_ = false;
   std::vector<SceneInfo> scenes_;
   std::vector<std::function<void()>> loadListeners_;
   SceneInfo scene_;
   int pendingScene_ = -1;  // index into scenes_
   int buildDepth_ = 0;
   bool anyDestroyed_ = false;
+  std::vector<Component*> destroyedComponents_;  // this frame, freed at its end
+  uint64_t oldestDestroyedSerial_ = UINT64_MAX;   // of the objects destroyed this frame
   uint64_t nextSerial_ = 0;
 
   DelayedCalls delayedCalls_;
