@@ -396,7 +396,8 @@ void World::step() {
   inStep_ = true;
   runPendingStarts();
   runHooks(Component::kStepHook);
-  clock_ += toMicros(fixedStep_);
+  lastStepMicros_ = toMicros(fixedStep_);  // the length this step runs, after its hooks
+  clock_ += lastStepMicros_;
   ++stepCount_;
   for (auto& s : systems_) s->step(fixedStep_);
   delayedCalls_.runDue(clock_);
@@ -410,17 +411,29 @@ void World::runFrame(float seconds) {
   unscaledClock_ += toMicros(seconds);
   for (auto& s : systems_) s->beginFrame(seconds);
 
+  // The cap limits game time, whatever the time scale: a frame adds at most the cap to the
+  // accumulator and runs at most cap / step length steps (at least one, for a cap under a step).
   float capped = std::min(seconds, maxCatchUp_);
-  accumulator_ += toMicros(capped * timeScale_);
+  const float gameSeconds = std::min(capped * timeScale_, maxCatchUp_);
+  accumulator_ += toMicros(gameSeconds);
+  const int64_t maxSteps =
+      fixedStep_ > 0.0f ? std::max<int64_t>(1, static_cast<int64_t>(std::floor(maxCatchUp_ / fixedStep_ + 1e-4f))) : 0;
+  int64_t stepsRun = 0;
   while (timeScale_ > 0.0f) {
     int64_t stepMicros = toMicros(fixedStep_);
     if (stepMicros <= 0 || accumulator_ < stepMicros) break;
+    if (stepsRun == maxSteps) {
+      accumulator_ = std::min(accumulator_, stepMicros - 1);  // what the cap cut is dropped
+      break;
+    }
     step();
-    accumulator_ -= std::max<int64_t>(stepMicros, 1);
+    ++stepsRun;
+    // A step hook may have changed the step length: what the step ran is what it used up.
+    accumulator_ -= std::max<int64_t>(lastStepMicros_, 1);
   }
   if (timeScale_ <= 0.0f) accumulator_ = 0;
 
-  frameDelta_ = capped * timeScale_;
+  frameDelta_ = gameSeconds;
   runPendingStarts();
   runHooks(Component::kFrameHook);
   routines_.resumeFramePass(clock_, unscaledClock_);

@@ -154,7 +154,8 @@ class World {
   void setFixedStep(float seconds);
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
-  float maxCatchUp() const { return maxCatchUp_; }  // longest frame the steps catch up on
+  // The most game time one frame runs, at any time scale: at most maxCatchUp / fixedStep steps.
+  float maxCatchUp() const { return maxCatchUp_; }
   void setMaxCatchUp(float seconds) { maxCatchUp_ = seconds; }
   int64_t frameCount() const { return frameCount_; }
   int64_t stepCount() const { return stepCount_; }
@@ -221,6 +222,7 @@ class World {
   int64_t clock_ = 0;
   int64_t unscaledClock_ = 0;
   int64_t accumulator_ = 0;
+  int64_t lastStepMicros_ = 0;
   float fixedStep_ = 0.02f;
   float timeScale_ = 1.0f;
   float maxCatchUp_ = 1.0f / 3.0f;

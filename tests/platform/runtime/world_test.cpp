@@ -34,6 +34,48 @@ TEST(WorldFindTest, FindsSkipInactiveUnlessAskedAndReturnTheOldestLiveMatch) {
   EXPECT_NE(world.findObjectOfType<Marker>(true), nullptr);
 }
 
+struct Tagged {  // an interface that is not a component
+  virtual ~Tagged() = default;
+  int tagValue = 0;
+};
+struct TaggedMarker : Marker, Tagged {};
+
+std::vector<int> valuesOf(const std::vector<Marker*>& found) {
+  std::vector<int> out;
+  for (Marker* m : found) out.push_back(m->value);
+  return out;
+}
+
+TEST(WorldFindTest, FindsByTypeKeepCreationOrderAsComponentsComeAndGo) {
+  World world;
+  SceneObject* a = world.createObject("a");
+  SceneObject* b = world.createObject("b");
+  SceneObject* c = world.createObject("c");
+  c->addComponent<Marker>()->value = 3;
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), std::vector<int>{3});  // the list starts here
+  // Added later to older objects: found where a walk over the objects finds them.
+  a->addComponent<Marker>()->value = 1;
+  auto* onB = b->addComponent<Derived>();
+  onB->value = 2;
+  a->addComponent<TaggedMarker>()->value = 11;
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), (std::vector<int>{1, 11, 2, 3}));
+  EXPECT_EQ(world.findObjectOfType<Derived>(), onB);
+  ASSERT_EQ(world.findObjectsOfType<Tagged>().size(), 1u);
+  EXPECT_EQ(static_cast<Marker*>(a->getComponent<TaggedMarker>())->value, 11);
+  EXPECT_EQ(a->getComponent<Tagged>(), static_cast<Tagged*>(a->getComponent<TaggedMarker>()));
+  // Destroyed: gone at once, and freed at the end of the frame without a trace.
+  world.destroy(onB);
+  world.destroy(c);
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), (std::vector<int>{1, 11}));
+  EXPECT_EQ(world.findObjectOfType<Derived>(), nullptr);
+  world.runFrame(0.02f);
+  SceneObject* d = world.createObject("d");
+  d->addComponent<Derived>()->value = 4;
+  b->addComponent<Marker>()->value = 5;
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), (std::vector<int>{1, 11, 5, 4}));
+  EXPECT_EQ(valuesOf(a->getComponents<Marker>()), (std::vector<int>{1, 11}));
+}
+
 TEST(WorldFindTest, ComponentLookUpsInParentsAndChildrenKeepHierarchyOrder) {
   World world;
   SceneObject* root = world.createObject("root");
@@ -158,19 +200,42 @@ TEST(WorldTimeTest, FixedStepsFollowFrameTimeWithTheCatchUpCapAndTimeScale) {
   EXPECT_EQ(world.deltaTime(), 0.0f);
 }
 
-TEST(WorldTimeTest, StepLengthChangedInAStepHookAppliesToThatStep) {
+TEST(WorldTimeTest, CatchUpCapLimitsGameTimeAtEveryTimeScale) {
+  // Steps of 0.02 s under the default cap of 1/3 s: a frame runs at most 16 steps (0.32 s).
+  struct Case {
+    float scale;
+    int firstFrameSteps;   // a 5 s frame
+    int secondFrameSteps;  // another, on top of what the first one carried
+  };
+  for (const Case& c : {Case{0.5f, 8, 8}, Case{1.0f, 16, 16}, Case{2.0f, 16, 16}}) {
+    SCOPED_TRACE(c.scale);
+    World world;
+    world.runFrame(0.0f);
+    world.setTimeScale(c.scale);
+    world.runFrame(5.0f);
+    EXPECT_EQ(world.stepCount(), c.firstFrameSteps);
+    EXPECT_EQ(world.timeMicros(), c.firstFrameSteps * 20000);
+    EXPECT_LE(world.deltaTime(), world.maxCatchUp());
+    world.runFrame(5.0f);
+    EXPECT_EQ(world.stepCount(), c.firstFrameSteps + c.secondFrameSteps);
+  }
+}
+
+TEST(WorldTimeTest, StepLengthChangedInAStepHookAppliesToThatStepAndTheClockFollowsIt) {
   World world;
   struct Halver : Component {
-    bool done = false;
+    std::vector<int64_t> seen;  // the game clock in each step hook
     void onStep() override {
-      if (!done) world().setFixedStep(0.01f);
-      done = true;
+      seen.push_back(world().timeMicros());
+      world().setFixedStep(0.01f);
     }
   };
-  world.createObject("h")->addComponent<Halver>();
+  auto* halver = world.createObject("h")->addComponent<Halver>();
   world.runFrame(0.0f);
   world.runFrame(0.02f);
-  EXPECT_EQ(world.timeMicros(), 10000);
+  // The first step ran 0.01 s, so the frame's 0.02 s hold a second step of 0.01 s.
+  EXPECT_EQ(halver->seen, (std::vector<int64_t>{0, 10000}));
+  EXPECT_EQ(world.timeMicros(), 20000);
 }
 
 }  // namespace
