@@ -103,6 +103,13 @@ bool Renderer::updateVisibility() {
   for (Component* c : sprites_->items()) spritesNow_.push_back(type_match::as<Sprite>(c));
   for (Sprite* s : spritesNow_) {
     if (s->destroyed() || s->object().destroyed()) continue;
+    // Nobody hears this sprite's changes: it is not followed (and starts unseen when it is).
+    if (!s->object().watchesVisibility()) {
+      s->watched_ = false;
+      s->visible_ = false;
+      continue;
+    }
+    s->watched_ = true;
     bool visible = false;
     Rect bounds;
     if (s->isActiveAndEnabled() && s->worldBounds(bounds))
@@ -122,6 +129,12 @@ bool Renderer::updateVisibility() {
     }
   }
   return hooksRan;
+}
+
+bool Renderer::seenAtLastFrame(const Sprite& s) const {
+  Rect bounds;
+  if (s.destroyed() || !s.isActiveAndEnabled() || !s.worldBounds(bounds)) return false;
+  return std::any_of(views_.begin(), views_.end(), [&](const Rect& v) { return v.overlaps(bounds); });
 }
 
 void Renderer::drawCamera(Camera& camera) {

@@ -60,6 +60,8 @@ class Renderer : public System {
   Pixel readPixel(int x, int y) const;         // of the last drawn frame; zero without a back end
   bool savePng(const std::string& path) const; // false (logged) on failure or without a back end
   int64_t framesDrawn() const { return framesDrawn_; }
+  // Whether a sprite that is on overlaps a camera rectangle of the last visibility pass.
+  bool seenAtLastFrame(const Sprite& sprite) const;
 
   // ---- System hooks
   void frame(float seconds, float unscaledSeconds) override;
@@ -106,7 +108,7 @@ class Renderer : public System {
   std::vector<Sprite*> spritesNow_;         // scratch: the sprites as the visibility pass began
   std::vector<Camera*> cameras_;            // scratch: the cameras that are on, by depth
   std::vector<DrawItem> items_;
-  std::vector<Rect> views_;            // scratch: the cameras' world rectangles
+  std::vector<Rect> views_;            // the cameras' world rectangles at the last pass
   std::vector<Component*> targets_;    // scratch: components told of a visibility change
 };
 

@@ -87,9 +87,12 @@ class Component {
   virtual void onTriggerStay(Collider&) { unusedHooks_ |= kTriggerStayHook; }
   virtual void onTriggerEnd(Collider&) {}
 
-  // Visibility against the cameras, computed by the renderer.
+  // Visibility against the cameras, computed by the renderer for the sprites of objects that
+  // hold a component overriding one of these.
   virtual void onBecameVisible() {}
   virtual void onBecameInvisible() {}
+  // True for a component whose class overrides a visibility hook (known when it is added).
+  bool watchesVisibility() const { return watchesVisibility_; }
 
   // For engine services (physics): a write to this object's or an ancestor's transform, and a
   // change of the object's layer. Only components that asked with listenToTransform get them.
@@ -120,6 +123,7 @@ class Component {
   bool liveHooks_ = false;    // switched-on hooks delivered (enabled, active, created)
   uint32_t unusedHooks_ = 0;
   uint32_t typeId_ = 0xFFFFFFFFu;
+  bool watchesVisibility_ = false;
   uint64_t serial_ = 0;  // attach order across the world
 };
 

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, an active switch, a transform and its components.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/component.hpp"
@@ -48,8 +49,15 @@ class SceneObject {
   T* addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    raw->watchesVisibility_ = OverridesVisibilityHooks<T>::value;
     attach(std::move(owned));
     return raw;
+  }
+  // True when a component of this object overrides a visibility hook.
+  bool watchesVisibility() const {
+    for (auto& c : components_)
+      if (c->watchesVisibility_) return true;
+    return false;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -118,6 +126,14 @@ class SceneObject {
     }
   }
   void attach(std::unique_ptr<Component> component);
+  // Whether T's class (or a base between it and Component) overrides a visibility hook; when the
+  // hooks cannot be named from here (an override that is not public), it is taken to.
+  template <class T, class = void>
+  struct OverridesVisibilityHooks : std::true_type {};
+  template <class T>
+  struct OverridesVisibilityHooks<T, std::void_t<decltype(&T::onBecameVisible), decltype(&T::onBecameInvisible)>>
+      : std::bool_constant<!std::is_same_v<decltype(&T::onBecameVisible), void (Component::*)()> ||
+                           !std::is_same_v<decltype(&T::onBecameInvisible), void (Component::*)()>> {};
 
   World& world_;
   Transform transform_;

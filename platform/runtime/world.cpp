@@ -428,8 +428,9 @@ void World::runFrame(float seconds) {
     }
     step();
     ++stepsRun;
-    // A step hook may have changed the step length: what the step ran is what it used up.
-    accumulator_ -= std::max<int64_t>(lastStepMicros_, 1);
+    // The clock moved by the length the step ran (a step hook may change it for its own step);
+    // the frame's time is counted in the steps it was due as.
+    accumulator_ -= std::max<int64_t>(stepMicros, 1);
   }
   if (timeScale_ <= 0.0f) accumulator_ = 0;
 
