@@ -38,7 +38,9 @@ long long g_allocations = 0;
 }  // namespace
 
 void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
+  if (g_counting) {
+    ++g_allocations;  // a debugger breakpoint here lists where a running fight allocates
+  }
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

@@ -72,7 +72,9 @@ void Renderer::gatherCameras() {
   cameras_.clear();
   for (Component* c : cameraList_->items())
     if (live(c)) cameras_.push_back(type_match::as<Camera>(c));
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // By depth, keeping creation order among equals; an insertion sort needs no buffer (few cameras).
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 }
 
 void Renderer::frame(float seconds, float /*unscaledSeconds*/) {

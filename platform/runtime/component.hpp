@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/delayed_call.hpp"
 #include "platform/runtime/ref.hpp"
 #include "platform/runtime/routine.hpp"
 
@@ -47,17 +48,18 @@ class Component {
 
   // Delayed calls by name, on the game clock. They fire even when this component or its object is
   // switched off, and are dropped when the component is destroyed.
-  void invoke(std::string_view name, float delaySeconds, std::function<void()> call);
-  void invokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> call);
+  // The call is kept without allocating when its captures are small (see DelayedCall).
+  void invoke(std::string_view name, float delaySeconds, DelayedCall call);
+  void invokeRepeating(std::string_view name, float firstDelay, float period, DelayedCall call);
   template <class T>
   void invoke(std::string_view name, float delaySeconds, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    invoke(name, delaySeconds, [self, method] { (self->*method)(); });
+    invoke(name, delaySeconds, DelayedCall([self, method] { (self->*method)(); }));
   }
   template <class T>
   void invokeRepeating(std::string_view name, float firstDelay, float period, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    invokeRepeating(name, firstDelay, period, [self, method] { (self->*method)(); });
+    invokeRepeating(name, firstDelay, period, DelayedCall([self, method] { (self->*method)(); }));
   }
   void cancelInvoke(std::string_view name);  // only calls of that name
   void cancelInvoke();                       // every call of this component

@@ -74,6 +74,13 @@ class SceneObject {
     appendComponents<T>(out);
     return out;
   }
+  // Calls f(T*) for each component getComponents would list, in its order, without a list (f must
+  // not add or remove components of this object).
+  template <class T, class F>
+  void forEachComponent(F&& f) const {
+    for (auto& c : components_)
+      if (type_match::is<T>(c.get(), c->typeId()) && !c->destroyed()) f(type_match::as<T>(c.get()));
+  }
   // getComponents into a list the caller keeps (no allocation once it has grown).
   template <class T>
   void appendComponents(std::vector<T*>& out) const {
