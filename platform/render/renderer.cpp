@@ -61,6 +61,7 @@ void Renderer::connectLists() {
   renderables_ = &world_.componentsOfType<Renderable>();
   sprites_ = &world_.componentsOfType<Sprite>();
   cameraList_ = &world_.componentsOfType<Camera>();
+  simulated_ = &world_.componentsOfType<SimulatedRenderable>();
 }
 
 namespace {
@@ -79,18 +80,12 @@ void Renderer::gatherCameras() {
 
 void Renderer::frame(float seconds, float /*unscaledSeconds*/) {
   connectLists();
-  if (simulatingVersion_ != renderables_->version()) {
-    simulatingVersion_ = renderables_->version();
-    simulating_.clear();
-    for (Component* c : renderables_->items()) {
-      auto* r = type_match::as<Renderable>(c);
-      if (r->simulates()) simulating_.push_back(r);
-    }
-  }
   // The ones on as the pass begins simulate, even when an earlier one switches them off.
   simulateNow_.clear();
-  for (Renderable* r : simulating_)
-    if (live(r)) simulateNow_.push_back(r);
+  for (Component* c : simulated_->items()) {
+    auto* r = type_match::as<SimulatedRenderable>(c);
+    if (live(r) && r->simulates()) simulateNow_.push_back(r);
+  }
   for (Renderable* r : simulateNow_)
     if (!r->destroyed()) r->simulate(seconds);
 }

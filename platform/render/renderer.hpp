@@ -102,8 +102,7 @@ class Renderer : public System {
   const ComponentList* renderables_ = nullptr;
   const ComponentList* sprites_ = nullptr;
   const ComponentList* cameraList_ = nullptr;
-  std::vector<Renderable*> simulating_;     // the renderables that simulate, from the list above
-  uint64_t simulatingVersion_ = UINT64_MAX;
+  const ComponentList* simulated_ = nullptr;
   std::vector<Renderable*> simulateNow_;    // scratch: those switched on this frame
   std::vector<Sprite*> spritesNow_;         // scratch: the sprites as the visibility pass began
   std::vector<Camera*> cameras_;            // scratch: the cameras that are on, by depth

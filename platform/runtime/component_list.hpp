@@ -23,6 +23,7 @@ class ComponentList {
   std::vector<Component*> items_;
   uint64_t version_ = 0;
   bool holdsDestroyed_ = false;
+  uint64_t oldestDestroyed_ = UINT64_MAX;  // object serial of the oldest destroyed entry
 };
 
 }  // namespace platform

@@ -5,13 +5,21 @@
 namespace platform {
 
 SceneObject::SceneObject(World& world, std::string objectName, uint64_t serial)
-    : name(std::move(objectName)),
+    : name(std::move(objectName), this),
       world_(world),
       transform_(*this),
       token_(std::make_shared<LifeToken>()),
       serial_(serial) {}
 
 SceneObject::~SceneObject() { token_->alive = false; }
+
+ObjectName& ObjectName::rename(std::string text) {
+  if (text == static_cast<const std::string&>(*this)) return *this;
+  owner_->world_.unindexName(*owner_);
+  std::string::operator=(std::move(text));
+  owner_->world_.indexName(*owner_);
+  return *this;
+}
 
 void SceneObject::setLayer(int layer) {
   if (layer < 0 || layer > 31 || layer == layer_) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/component.hpp"
+#include "platform/runtime/object_name.hpp"
 #include "platform/runtime/ref.hpp"
 #include "platform/runtime/transform.hpp"
 #include "platform/runtime/type_match.hpp"
@@ -26,7 +27,7 @@ class SceneObject {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
-  std::string name;
+  ObjectName name;  // assigning it keeps the world's finds by name up to date
   std::string tag = "Untagged";
   int layer() const { return layer_; }
   void setLayer(int layer);  // 0-31; tells the object's components (physics refilters)
@@ -123,6 +124,7 @@ class SceneObject {
  private:
   friend class World;
   friend class Component;
+  friend class ObjectName;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     appendComponents<T>(out);

@@ -34,6 +34,7 @@ void World::setFixedStep(float seconds) {
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextSerial_++));
   SceneObject* o = objects_.back().get();
+  indexName(*o);
   if (parent) o->transform().setParent(&parent->transform(), false);
   return o;
 }
@@ -212,28 +213,37 @@ void World::freeDestroyed() {
   anyDestroyed_ = false;
   // Only what was destroyed this frame is visited; the lists below are compacted once each.
   auto deadComponent = [](Component* c) { return c->destroyed(); };
+  unlistDestroyed();  // first: it reads the destroyed components, which the loop below frees
   bool startedDied = false;
+  losingComponents_.clear();
   for (Component* c : destroyedComponents_) {
     startedDied = startedDied || c->started_ || c->startPending_;
-    SceneObject& o = *c->object_;
-    if (o.destroyed()) continue;  // freed with its object below
-    auto& listeners = o.transformListeners_;
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), deadComponent), listeners.end());
-    auto& comps = o.components_;
-    comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& k) { return k->destroyed(); }), comps.end());
+    if (!c->object_->destroyed()) losingComponents_.push_back(c->object_);  // else freed with it below
   }
   if (startedDied) {
     started_.erase(std::remove_if(started_.begin(), started_.end(), deadComponent), started_.end());
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), deadComponent),
                          pendingStarts_.end());
   }
-  unlistDestroyed();
   destroyedComponents_.clear();
+  // Frees the components; an object listed twice finds nothing left the second time.
+  for (SceneObject* o : losingComponents_) {
+    auto& listeners = o->transformListeners_;
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), deadComponent), listeners.end());
+    auto& comps = o->components_;
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& k) { return k->destroyed(); }), comps.end());
+  }
   if (oldestDestroyedSerial_ != UINT64_MAX) {
     // Objects are in creation order: start at the oldest one destroyed.
     auto first = std::lower_bound(objects_.begin(), objects_.end(), oldestDestroyedSerial_,
                                   [](const auto& o, uint64_t serial) { return o->serial() < serial; });
-    objects_.erase(std::remove_if(first, objects_.end(), [](auto& o) { return o->destroyed(); }), objects_.end());
+    objects_.erase(std::remove_if(first, objects_.end(),
+                                  [this](auto& o) {
+                                    if (!o->destroyed()) return false;
+                                    unindexName(*o);
+                                    return true;
+                                  }),
+                   objects_.end());
     oldestDestroyedSerial_ = UINT64_MAX;
   }
 }
@@ -294,22 +304,53 @@ void World::listComponent(Component& c) {
 
 void World::unlistDestroyed() {
   for (Component* c : destroyedComponents_)
-    for (ComponentList* list : listsHolding(*c)) list->holdsDestroyed_ = true;
+    for (ComponentList* list : listsHolding(*c)) {
+      list->holdsDestroyed_ = true;
+      list->oldestDestroyed_ = std::min(list->oldestDestroyed_, c->object_->serial());
+    }
   for (auto& list : lists_) {
     if (!list || !list->holdsDestroyed_) continue;
-    list->holdsDestroyed_ = false;
     auto& items = list->items_;
+    // Entries are in object order: start at the oldest object that lost one.
+    auto first = std::lower_bound(items.begin(), items.end(), list->oldestDestroyed_,
+                                  [](const Component* k, uint64_t serial) { return k->object_->serial() < serial; });
+    list->holdsDestroyed_ = false;
+    list->oldestDestroyed_ = UINT64_MAX;
     const size_t before = items.size();
-    items.erase(std::remove_if(items.begin(), items.end(), [](Component* k) { return k->destroyed(); }), items.end());
+    items.erase(std::remove_if(first, items.end(), [](Component* k) { return k->destroyed(); }), items.end());
     if (items.size() != before) ++list->version_;
   }
 }
 
 // ---- Finds
 
+void World::indexName(SceneObject& o) {
+  auto it = byName_.find(std::string_view(o.name));
+  if (it == byName_.end()) it = byName_.emplace(std::string(o.name), std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& list = it->second;
+  // Creation order; a new object goes last, a renamed one where its age puts it.
+  auto at = list.end();
+  while (at != list.begin() && (*(at - 1))->serial() > o.serial()) --at;
+  list.insert(at, &o);
+}
+
+void World::unindexName(SceneObject& o) {
+  auto it = byName_.find(std::string_view(o.name));
+  if (it == byName_.end()) return;
+  std::vector<SceneObject*>& list = it->second;
+  // Most objects that go are recent: look from the back.
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i] == &o) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
 SceneObject* World::find(std::string_view name, bool includeInactive) const {
-  for (auto& o : objects_)
-    if (!o->destroyed() && o->name == name && (includeInactive || o->activeInHierarchy())) return o.get();
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  for (SceneObject* o : it->second)
+    if (!o->destroyed() && (includeInactive || o->activeInHierarchy())) return o;
   return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/component_list.hpp"
@@ -172,8 +173,11 @@ class World {
  private:
   friend class SceneObject;
   friend class Component;
+  friend class ObjectName;
 
   void endBuild();
+  void indexName(SceneObject& o);
+  void unindexName(SceneObject& o);
   bool foundByType(const Component& c, bool includeInactive) const;
   const ComponentList& makeList(uint32_t slot, bool (*matches)(const Component*, uint32_t)) const;
   const std::vector<ComponentList*>& listsHolding(const Component& c) const;
@@ -191,6 +195,12 @@ class World {
   void performLoad(const SceneInfo& scene);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+  // Name -> the objects of that name in creation order (freed and renamed ones leave it).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<Component*> started_;                    // activation order
   std::vector<Component*> pendingStarts_;
   std::vector<SceneObject*> buildQueue_;
@@ -213,6 +223,7 @@ class World {
   int buildDepth_ = 0;
   bool anyDestroyed_ = false;
   std::vector<Component*> destroyedComponents_;  // this frame, freed at its end
+  std::vector<SceneObject*> losingComponents_;   // scratch: live objects whose components go
   uint64_t oldestDestroyedSerial_ = UINT64_MAX;   // of the objects destroyed this frame
   uint64_t nextSerial_ = 0;
 

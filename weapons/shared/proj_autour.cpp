@@ -53,7 +53,7 @@ void projAutour::BuildRing() {
     auto* itemEffect = item->object().getComponent<core::EFFECT_CLASS>();
     if (!itemEffect) continue;
     itemEffect->Init(link, owner, team);
-    platform::log::info(std::string(settings::kLogRingItemLinked) + (link ? link->object().name : "nothing"));
+    platform::log::info(std::string(settings::kLogRingItemLinked) + (link ? std::string(link->object().name) : "nothing"));
   }
 }
 

@@ -76,6 +76,31 @@ TEST(WorldFindTest, FindsByTypeKeepCreationOrderAsComponentsComeAndGo) {
   EXPECT_EQ(valuesOf(a->getComponents<Marker>()), (std::vector<int>{1, 11}));
 }
 
+TEST(WorldFindTest, FindsByNameFollowRenamesAndKeepTheOldestFirst) {
+  World world;
+  SceneObject* a = world.createObject("Spawner");
+  SceneObject* b = world.createObject("Bullet");
+  SceneObject* c = world.createObject("Bullet");
+  EXPECT_EQ(world.find("Bullet"), b);
+  b->name = "Spent";  // renamed: found under its new name only
+  EXPECT_EQ(world.find("Bullet"), c);
+  EXPECT_EQ(world.find("Spent"), b);
+  a->name = std::string("Bullet");  // the oldest of that name now, though renamed last
+  EXPECT_EQ(world.find("Bullet"), a);
+  SceneObject* copy = world.createObject("x");
+  copy->name = c->name;
+  world.destroy(a);
+  EXPECT_EQ(world.find("Bullet"), c);
+  world.runFrame(0.02f);  // a is freed and leaves the index
+  world.destroy(c);
+  world.runFrame(0.02f);
+  EXPECT_EQ(world.find("Bullet"), copy);
+  EXPECT_EQ(world.find("Spawner"), nullptr);
+  EXPECT_EQ(world.find("x"), nullptr);
+  std::string text = copy->name;  // reads as a plain string
+  EXPECT_EQ(text + "!", "Bullet!");
+}
+
 TEST(WorldFindTest, ComponentLookUpsInParentsAndChildrenKeepHierarchyOrder) {
   World world;
   SceneObject* root = world.createObject("root");
