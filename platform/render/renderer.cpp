@@ -59,9 +59,9 @@ bool Renderer::savePng(const std::string& path) const { return backend_ && backe
 void Renderer::connectLists() {
   if (renderables_) return;
   renderables_ = &world_.componentsOfType<Renderable>();
-  sprites_ = &world_.componentsOfType<Sprite>();
   cameraList_ = &world_.componentsOfType<Camera>();
   simulated_ = &world_.componentsOfType<SimulatedRenderable>();
+  watchers_ = &world_.visibilityWatchers();
 }
 
 namespace {
@@ -95,17 +95,28 @@ bool Renderer::updateVisibility() {
   views_.clear();
   for (Camera* c : cameras_) views_.push_back(c->worldRect());
   bool hooksRan = false;
-  // A hook may add sprites: walk the sprites as they were when the pass began.
+  // The sprites followed: those on objects with a watcher, in creation order, as the pass began
+  // (a hook may add sprites).
+  watchedObjects_.clear();
+  for (Component* w : watchers_->items())
+    if (!w->destroyed() && !w->object().destroyed()) watchedObjects_.push_back(&w->object());
+  std::sort(watchedObjects_.begin(), watchedObjects_.end(),
+            [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+  watchedObjects_.erase(std::unique(watchedObjects_.begin(), watchedObjects_.end()), watchedObjects_.end());
   spritesNow_.clear();
-  for (Component* c : sprites_->items()) spritesNow_.push_back(type_match::as<Sprite>(c));
-  for (Sprite* s : spritesNow_) {
-    if (s->destroyed() || s->object().destroyed()) continue;
-    // Nobody hears this sprite's changes: it is not followed (and starts unseen when it is).
-    if (!s->object().watchesVisibility()) {
+  for (SceneObject* o : watchedObjects_) o->appendComponents<Sprite>(spritesNow_);
+  // Sprites no longer watched are no longer followed, and start unseen if they are again.
+  ++visibilityPass_;
+  for (Sprite* s : spritesNow_) s->watchedPass_ = visibilityPass_;
+  for (const Ref<Sprite>& ref : followed_)
+    if (Sprite* s = ref.get(); s && s->watchedPass_ != visibilityPass_) {
       s->watched_ = false;
       s->visible_ = false;
-      continue;
     }
+  followed_.clear();
+  for (Sprite* s : spritesNow_) followed_.push_back(s->ref<Sprite>());
+  for (Sprite* s : spritesNow_) {
+    if (s->destroyed() || s->object().destroyed()) continue;
     s->watched_ = true;
     bool visible = false;
     Rect bounds;

@@ -21,6 +21,7 @@
 #include "platform/render/render_backend.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/screen_painter.hpp"
+#include "platform/runtime/ref.hpp"
 #include "platform/runtime/system.hpp"
 
 namespace platform {
@@ -31,6 +32,7 @@ class Camera;
 class Component;
 class Renderable;
 class Sprite;
+class SceneObject;
 class FontCache;
 class TextureCache;
 
@@ -100,11 +102,14 @@ class Renderer : public System {
   // renderer only reads them. Without a back end nothing is drawn, so only sprites (visibility)
   // and the simulated renderables (particles, trails) are looked at.
   const ComponentList* renderables_ = nullptr;
-  const ComponentList* sprites_ = nullptr;
+  const ComponentList* watchers_ = nullptr;   // components with visibility hooks
   const ComponentList* cameraList_ = nullptr;
   const ComponentList* simulated_ = nullptr;
   std::vector<Renderable*> simulateNow_;    // scratch: those switched on this frame
-  std::vector<Sprite*> spritesNow_;         // scratch: the sprites as the visibility pass began
+  std::vector<Sprite*> spritesNow_;         // scratch: the sprites followed as the pass began
+  std::vector<SceneObject*> watchedObjects_;  // scratch: the objects holding a watcher
+  std::vector<Ref<Sprite>> followed_;       // the sprites followed at the last pass
+  uint64_t visibilityPass_ = 0;
   std::vector<Camera*> cameras_;            // scratch: the cameras that are on, by depth
   std::vector<DrawItem> items_;
   std::vector<Rect> views_;            // the cameras' world rectangles at the last pass

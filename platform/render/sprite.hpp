@@ -71,6 +71,7 @@ class Sprite : public Renderable, public Colorable {
   friend class Renderer;
   bool visible_ = false;
   bool watched_ = false;  // followed each frame (see isVisible)
+  uint64_t watchedPass_ = 0;
   std::vector<Vec2> outline_;  // scratch, kept to avoid allocating each frame
 };
 

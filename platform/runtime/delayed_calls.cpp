@@ -6,7 +6,11 @@
 namespace platform {
 
 namespace {
-size_t hashOf(const void* p) { return std::hash<const void*>{}(p) * 0x9E3779B97F4A7C15ull; }
+// Pointers are aligned, so their low bits say little: mix the high bits down before masking.
+size_t hashOf(const void* p) {
+  uint64_t h = static_cast<uint64_t>(std::hash<const void*>{}(p)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(h ^ (h >> 32));
+}
 }  // namespace
 
 // ---- Owners

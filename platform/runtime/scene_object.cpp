@@ -59,7 +59,7 @@ void SceneObject::notifyTransformWritten() {
 void SceneObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
-  c->typeId_ = type_match::idOf(typeid(*c));
+  if (c->typeId_ == type_match::kNoType) c->typeId_ = type_match::idOf(typeid(*c));
   components_.push_back(std::move(component));
   if (destroyed()) return;  // freed with its object at the end of the frame
   world_.listComponent(*c);

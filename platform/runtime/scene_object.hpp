@@ -51,14 +51,10 @@ class SceneObject {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     raw->watchesVisibility_ = OverridesVisibilityHooks<T>::value;
+    static const uint32_t classNumber = type_match::idOf(typeid(T));  // looked up once per class
+    raw->typeId_ = classNumber;
     attach(std::move(owned));
     return raw;
-  }
-  // True when a component of this object overrides a visibility hook.
-  bool watchesVisibility() const {
-    for (auto& c : components_)
-      if (c->watchesVisibility_) return true;
-    return false;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

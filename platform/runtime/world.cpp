@@ -255,6 +255,17 @@ bool World::foundByType(const Component& c, bool includeInactive) const {
   return includeInactive || c.object_->activeInHierarchy();
 }
 
+namespace {
+struct VisibilityWatchersList {};  // the slot of that list
+bool watchesVisibility(const Component* c, uint32_t) { return c->watchesVisibility(); }
+}  // namespace
+
+const ComponentList& World::visibilityWatchers() const {
+  const uint32_t slot = type_match::slotOf<VisibilityWatchersList>();
+  if (slot < lists_.size() && lists_[slot]) return *lists_[slot];
+  return makeList(slot, &watchesVisibility);
+}
+
 const ComponentList& World::makeList(uint32_t slot, bool (*matches)(const Component*, uint32_t)) const {
   if (slot >= lists_.size()) lists_.resize(static_cast<size_t>(slot) + 1);
   lists_[slot] = std::make_unique<ComponentList>();

@@ -95,6 +95,8 @@ class World {
       if (foundByType(*c, includeInactive)) out.push_back(type_match::as<T>(c));
     return out;
   }
+  // Every component whose class overrides a visibility hook (the renderer follows their sprites).
+  const ComponentList& visibilityWatchers() const;
   // Every component that is a T, kept by the world from the first request on (see ComponentList).
   template <class T>
   const ComponentList& componentsOfType() const {

@@ -138,6 +138,10 @@ TEST_F(VisibilityTest, UnwatchedSpritesAnswerWhenAskedAndALateWatcherHearsTheSta
   frame();
   EXPECT_FALSE(plain->isVisible());
   EXPECT_EQ(late->becameInvisible, 1);
+  world.destroy(late);  // unwatched again: it answers when asked, as before
+  frame();
+  plain->setEnabled(true);
+  EXPECT_TRUE(plain->isVisible());
 }
 
 }  // namespace
