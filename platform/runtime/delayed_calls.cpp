@@ -72,11 +72,13 @@ void DelayedCalls::push(int32_t slot) {
 
 void DelayedCalls::release(int32_t index) {
   Slot& s = slots_[static_cast<size_t>(index)];
-  if (s.prevOfOwner != kNone)
-    slots_[static_cast<size_t>(s.prevOfOwner)].nextOfOwner = s.nextOfOwner;
-  else
-    setFirst(s.owner, s.nextOfOwner);
-  if (s.nextOfOwner != kNone) slots_[static_cast<size_t>(s.nextOfOwner)].prevOfOwner = s.prevOfOwner;
+  if (s.owner) {  // still in its owner's list (cancelAll takes calls out of it)
+    if (s.prevOfOwner != kNone)
+      slots_[static_cast<size_t>(s.prevOfOwner)].nextOfOwner = s.nextOfOwner;
+    else
+      setFirst(s.owner, s.nextOfOwner);
+    if (s.nextOfOwner != kNone) slots_[static_cast<size_t>(s.nextOfOwner)].prevOfOwner = s.prevOfOwner;
+  }
   s.prevOfOwner = s.nextOfOwner = kNone;
   s.alive.reset();
   s.call.reset();
@@ -105,12 +107,14 @@ void DelayedCalls::add(const void* owner, std::shared_ptr<LifeToken> alive, std:
   s.name.assign(name.data(), name.size());  // reuses the slot's text buffer
   s.call = std::move(call);
   s.cancelled = false;
-  // Newest first in the owner's list.
-  const int32_t first = firstOf(owner);
-  s.prevOfOwner = kNone;
-  s.nextOfOwner = first;
-  if (first != kNone) slots_[static_cast<size_t>(first)].prevOfOwner = index;
-  setFirst(owner, index);
+  // Newest first in the owner's list (a call without an owner is in no list).
+  s.prevOfOwner = s.nextOfOwner = kNone;
+  if (owner) {
+    const int32_t first = firstOf(owner);
+    s.nextOfOwner = first;
+    if (first != kNone) slots_[static_cast<size_t>(first)].prevOfOwner = index;
+    setFirst(owner, index);
+  }
   if (running_)
     incoming_.push_back(index);
   else
@@ -125,8 +129,17 @@ void DelayedCalls::cancel(const void* owner, std::string_view name) {
 }
 
 void DelayedCalls::cancelAll(const void* owner) {
-  for (int32_t i = firstOf(owner); i != kNone; i = slots_[static_cast<size_t>(i)].nextOfOwner)
-    slots_[static_cast<size_t>(i)].cancelled = true;
+  // The calls wait in the heap until their time, but leave the owner's list now: a new owner at
+  // the same address (memory is reused) must not walk them.
+  for (int32_t i = firstOf(owner); i != kNone;) {
+    Slot& s = slots_[static_cast<size_t>(i)];
+    const int32_t next = s.nextOfOwner;
+    s.cancelled = true;
+    s.owner = nullptr;
+    s.prevOfOwner = s.nextOfOwner = kNone;
+    i = next;
+  }
+  setFirst(owner, kNone);
 }
 
 bool DelayedCalls::pending(const void* owner, std::string_view name) const {

@@ -145,6 +145,24 @@ TEST(DelayedCallsQueueTest, ManyOwnersKeepTheirOwnCallsThroughReuse) {
   }
 }
 
+TEST(DelayedCallsQueueTest, AnOwnerAtAReusedAddressStartsWithNoCalls) {
+  DelayedCalls calls;
+  auto gone = std::make_shared<LifeToken>();
+  auto next = std::make_shared<LifeToken>();
+  int owner = 0;  // one address for a destroyed owner and the one made in its place
+  std::vector<std::string> log;
+  calls.add(&owner, gone, "Expire", 50, 0, [&] { log.push_back("old"); });
+  calls.cancelAll(&owner);
+  calls.add(&owner, next, "Expire", 60, 0, [&] { log.push_back("new"); });
+  EXPECT_TRUE(calls.pending(&owner, "Expire"));
+  calls.runDue(55);  // the old call comes due, cancelled, while the new owner's waits
+  EXPECT_TRUE(calls.pending(&owner, "Expire"));
+  calls.cancel(&owner, "Expire");
+  EXPECT_FALSE(calls.pending(&owner, "Expire"));
+  calls.runDue(100);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST(DelayedCallsQueueTest, AFiringCallIsNoLongerPendingUnlessItRepeats) {
   DelayedCalls calls;
   auto alive = std::make_shared<LifeToken>();
