@@ -62,6 +62,7 @@ class Renderer : public System {
   Pixel readPixel(int x, int y) const;         // of the last drawn frame; zero without a back end
   bool savePng(const std::string& path) const; // false (logged) on failure or without a back end
   int64_t framesDrawn() const { return framesDrawn_; }
+  int64_t trianglesDrawn() const { return painter_ ? painter_->trianglesDrawn() : 0; }  // all frames
   // Whether a sprite that is on overlaps a camera rectangle of the last visibility pass.
   bool seenAtLastFrame(const Sprite& sprite) const;
 
