@@ -75,6 +75,16 @@ std::filesystem::path mapFilePath(int number) {
   return mapsFolder() / (mapName(number) + std::string(s::kMapFileExtension));
 }
 
+std::optional<std::filesystem::path> listedMapPath(std::string_view bareName) {
+  const std::string withExtension = std::string(bareName) + std::string(s::kMapFileExtension);
+  std::optional<std::filesystem::path> found;
+  for (const MapFileEntry& entry : listMapFiles()) {
+    if (entry.fileName == withExtension) return entry.path;
+    if (!found && entry.bareName == bareName) found = entry.path;
+  }
+  return found;
+}
+
 }  // namespace map_files
 
 bool MapFileStore::Save(std::string_view name) {
@@ -96,8 +106,9 @@ bool MapFileStore::Save(std::string_view name) {
   // A map that our own reader would refuse (a non-finite number, beyond the reader's bounds) is
   // not written: it would replace a good file with one that never loads.
   const map_file_format::Decoded check = map_file_format::decode(bytes);
-  if (check.status != map_file_format::DecodeStatus::Map) {
-    platform::log::error(std::string(s::kLogMapSaveFailed) + path.string() + ": " + check.error);
+  if (check.status != map_file_format::DecodeStatus::Map || check.skippedTiles > 0 || bytes.size() > s::kMaxMapFileBytes) {
+    platform::log::error(std::string(s::kLogMapSaveFailed) + path.string() + ": " +
+                         (check.error.empty() ? std::string(s::kLogMapWouldNotReadBack) : check.error));
     return false;
   }
   // The new file replaces the old one only once it is whole on disk. The temporary file lies in
@@ -116,13 +127,13 @@ bool MapFileStore::Save(std::string_view name) {
 
 std::shared_ptr<SaveData> MapFileStore::LoadTile(std::string_view name) {
   platform::log::info(std::string(s::kLogMapLoading) + std::string(name));
-  const std::optional<int> number = map_files::mapNumber(name);
-  if (!number) {
-    platform::log::error(std::string(s::kLogMapMissing) + (map_files::mapsFolder() / std::string(name)).string() +
-               std::string(s::kMapFileExtension));
+  const std::optional<std::filesystem::path> listed = map_files::listedMapPath(name);
+  if (!listed) {
+    platform::log::error(std::string(s::kLogMapMissing) + map_files::mapsFolder().string() + "/" + std::string(name) +
+                         std::string(s::kMapFileExtension));
     return nullptr;
   }
-  const std::filesystem::path path = map_files::mapFilePath(*number);
+  const std::filesystem::path path = *listed;
   std::string reason;
   const std::optional<std::string> content = platform::storage::readWholeFile(path, s::kMaxMapFileBytes, &reason);
   if (!content) {
@@ -132,10 +143,26 @@ std::shared_ptr<SaveData> MapFileStore::LoadTile(std::string_view name) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(content->data());
   const map_file_format::Decoded decoded = map_file_format::decode({data, content->size()});
   switch (decoded.status) {
-    case map_file_format::DecodeStatus::Map: return decoded.map;
+    case map_file_format::DecodeStatus::Map:
+      for (int i = 0; i < decoded.skippedTiles; ++i)
+        platform::log::warning(std::string(s::kLogTileSkipped) + path.string());
+      return decoded.map;
     case map_file_format::DecodeStatus::NotSaveData: return nullptr;
     case map_file_format::DecodeStatus::Unreadable: break;
   }
   platform::log::error(std::string(s::kLogMapMissing) + path.string() + " (" + decoded.error + ")");
   return nullptr;
+}
+
+bool MapFileStore::Delete(int number) {
+  if (number < s::kFirstMapNumber || number > s::kLastMapNumber) return false;
+  const std::filesystem::path path = map_files::mapFilePath(number);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || !std::filesystem::remove(path, error)) {
+    platform::log::warning(std::string(s::kLogMapNotDeleted) + path.string() +
+                           (error ? " (" + error.message() + ")" : ""));
+    return false;
+  }
+  platform::log::info(std::string(s::kLogMapDeleted) + map_files::mapName(number));
+  return true;
 }
