@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/runtime/scene_object.hpp"
@@ -56,7 +57,7 @@ BareWorldCopy::BareWorldCopy(b2World& live) : world_(std::make_unique<b2World>(l
       fd.isSensor = f->IsSensor();
       fd.filter = f->GetFilterData();
       auto tag = std::make_unique<FixtureTag>();
-      if (platform::Collider* c = platform::Collider::fromFixture(f)) {
+      if (platform::Collider* c = platform::colliderOf(f)) {
         tag->game = true;
         tag->layer = c->object().layer();
         tag->carrierBody = c->attachedBody();

@@ -21,6 +21,7 @@
 #include "core/fight/stickman_manag.hpp"
 #include "core/store/game_manager.hpp"
 #include "platform/app/engine.hpp"
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/runtime/random.hpp"
@@ -114,7 +115,7 @@ double g_bestStep = 0.0;
 
 // Steps a bare copy of the live world and adds its processor time to the totals.
 void timeBareCopy(FightRun& run, Totals& t) {
-  bench::BareWorldCopy copy(run.physics->b2());
+  bench::BareWorldCopy copy(platform::box2dWorld(*run.physics));
   const float dt = run.world.fixedStep();
   copy.step(dt, platform::physics_settings::kVelocityIterations, platform::physics_settings::kPositionIterations);
   const double start = threadSeconds();
