@@ -1,8 +1,12 @@
 // The battle axe's build. Design notes on the tuning:
-// - A heavy axe: the head (1.2 kg) on the hinge, the handle (0.6 kg)
+// - The head (0.25 kg) on the hinge, the handle (0.12 kg)
 //   welded to it up to the grip (the head hangs 1.9 m below; the equip drop of 2.5 m is taken back
 //   by the hinge). The handling force swings the head round after the stick.
-// - Power 0, the dash strike: 30 steps, the head and handle driven along the aim at 2.5 x 100 N
+// - Light for its size on purpose: the homing pull of the throw is a fixed force (the distance
+//   times the squared distance, capped at 3) braked by a tenth each step near the hand, so the
+//   axe's terminal speed is about 1.8 m/s per metre of distance at 0.37 kg; heavier, a fighter
+//   walking away would outrun it outside the catch distance and the weapon would stay locked.
+// - Power 0, the dash strike: 30 steps, the head and handle driven along the aim at 2.5 x 30 N
 //   after a one-step wind-up. Power 1, the throw: 22 m/s out, homing after 0.5 s, caught within
 //   4.5 m; one shock wave on its first impact. Power 2, the gust: 2 s of a wind field 8 m long on
 //   the side the aim points away from, pushing enemies off harder each step.
@@ -51,10 +55,10 @@ using platform::Vec2;
 // ---- Tuning (metres, kilograms, physics steps, seconds)
 constexpr int kDashDuration = 30, kThrowDuration = 60, kGustDuration = 20;  // ActiveDuration by power
 constexpr int kDashCooldown = 120, kThrowCooldown = 150, kGustCooldown = 180;
-constexpr float kManiement = 1200.0f;
-constexpr float kDashGain = 100.0f;       // BatteAxeHit.speedDash, N
-constexpr float kThrowGain = 40.0f;       // BattleAxeLaunch.speedDash, N s
-constexpr float kHeadMass = 1.2f, kHandleMass = 0.6f;
+constexpr float kManiement = 350.0f;
+constexpr float kDashGain = 30.0f;        // BatteAxeHit.speedDash, N
+constexpr float kThrowGain = 8.0f;        // BattleAxeLaunch.speedDash, N s
+constexpr float kHeadMass = 0.25f, kHandleMass = 0.12f;
 constexpr float kAngularDrag = 1.0f;
 constexpr float kHeadDamage = 0.04f, kHandleDamage = 0.0075f;  // the held values
 constexpr float kGrip = 1.9f;             // the grip above the head's centre

@@ -3,6 +3,7 @@
 // (its shock wave only on the first outward impact), and the gust's growing pull.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -107,25 +108,29 @@ TEST_F(BattleAxeTest, TheBladeShowsTheReadyPowerWhiteOnFiringAndTheAxeFacesTheSt
 
 TEST_F(BattleAxeTest, TheDashWindsUpAgainstTheAimStrikesAlongItAndFlashesInItsTwentySecondStep) {
   AxeOnFighter a;
-  a.fire(0, {-1.0f, 0.0f});  // aimed left
+  a.push(130, {1.0f, 0.0f});  // the head swung out to the right...
+  a.axe->AbilityActive = 0;
+  a.push(1, {-1.0f, 0.0f});   // ...and the dash aimed left at the last moment
+  a.release();
   ASSERT_TRUE(a.dash->enabled());
   platform::SceneObject* flash = a.dash->Flow.get();
   ASSERT_NE(flash, nullptr);
   EXPECT_FALSE(flash->activeSelf());
-  // Step by step: the head's push (force over mass) is right first, then left.
-  float pushedLeft = 0.0f;
+  // The head swings out along the aim, to the left of the hand.
+  auto headFromHand = [&a] { return a.axe->Rb->position().x - a.hub->mainsR[0]->position().x; };
+  float leftmost = headFromHand();
+  const float start = leftmost;
   bool flashed = false;
   for (int step = 1; step <= 24 && a.dash->enabled(); ++step) {
-    const float before = a.axe->Rb->velocity().x;
     a.release();
-    if (step >= 4 && step <= 20) pushedLeft += before - a.axe->Rb->velocity().x;
+    leftmost = std::min(leftmost, headFromHand());
     if (flash->activeSelf() && !flashed) {
       flashed = true;
       EXPECT_EQ(a.dash->time, a.dash->maxTime - 22) << "the flash comes in step 22";
     }
   }
   EXPECT_TRUE(flashed);
-  EXPECT_GT(pushedLeft, 5.0f) << "the strike drove the head along the aim";
+  EXPECT_LT(leftmost - start, -1.0f) << "the strike drove the head along the aim";
 
   // A dash shorter than 22 steps ends before its flash.
   AxeOnFighter s;
