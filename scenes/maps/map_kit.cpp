@@ -117,6 +117,19 @@ SceneObject* lava(SceneObject& root, Vec2 centre, Vec2 size) {
   return o;
 }
 
+void lavaPit(SceneObject& root, float left, float right, float groundTop, const Look& look) {
+  constexpr float kDepth = 3.0f, kLavaDepth = 1.2f;
+  ground(root, left, right, groundTop - kDepth, look);
+  lava(root, {(left + right) * 0.5f, groundTop - kDepth + kLavaDepth * 0.5f}, {right - left, kLavaDepth});
+}
+
+SceneObject* abyss(SceneObject& root, float left, float right) {
+  const Vec2 size{right - left, settings::kAbyssThickness};
+  SceneObject* o = lava(root, {(left + right) * 0.5f, settings::kAbyssTop - size.y * 0.5f}, size);
+  o->name = std::string(settings::kAbyssObject);
+  return o;
+}
+
 SceneObject* toxicPool(SceneObject& root, Vec2 centre, Vec2 size, Color fill) {
   SceneObject* o = child(root, settings::kToxicObject, centre, 0.0f);
   makeSolid(*o, core::layers::kGround, core::settings::kTagLavaGround);
