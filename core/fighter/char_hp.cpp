@@ -109,16 +109,20 @@ void CharHP::DeathStep2() {
 }
 
 void CharHP::stunAct(float seconds) {
+  // Only what was on comes back on: a human's switched-off computer control stays off.
   for (platform::Component* c : scriptRemove)
-    if (c) c->setEnabled(false);
+    if (c && c->enabled()) {
+      c->setEnabled(false);
+      stunnedOff_.push_back(c);
+    }
   invoke(settings::kInvokeRemoveStun, seconds, &CharHP::RemoveStun);
   stun = true;
 }
 
 void CharHP::RemoveStun() {
   if (Hp > 0.0f)
-    for (platform::Component* c : scriptRemove)
-      if (c) c->setEnabled(true);
+    for (platform::Component* c : stunnedOff_) c->setEnabled(true);
+  stunnedOff_.clear();
   stun = false;
 }
 

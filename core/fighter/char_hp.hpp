@@ -57,7 +57,7 @@ class CharHP : public platform::Component {
   // Status effects. Each ends by a delayed call after its time in seconds, except the freeze,
   // which counts physics steps.
   void stunAct(float seconds);  // control stun: scriptRemove off
-  void RemoveStun();            // scriptRemove back on, only while alive
+  void RemoveStun();            // what the stun switched off back on, only while alive
   void StunTurnante(float seconds);  // spin stun (TournateState)
   void congelat(int steps);          // freeze (congelation)
   // Paralysis: every body's rotation frozen; a non-zero `zeroVelocity` also stops every body.
@@ -77,6 +77,8 @@ class CharHP : public platform::Component {
  private:
   void dieInFight();
   void scaleBodies(float factor);  // every body part but weapon parts
+
+  std::vector<platform::Component*> stunnedOff_;  // what the running control stun switched off
 };
 
 }  // namespace core

@@ -2,7 +2,9 @@
 // and the giant state, each with its timing and its undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "core/fighter/congelation.hpp"
@@ -40,10 +42,19 @@ bool allEnabled(const CharHP& hp, bool on) {
   return true;
 }
 
+// What is on among the controls a stun switches off, in order.
+std::vector<bool> controlsOn(const CharHP& hp) {
+  std::vector<bool> on;
+  for (platform::Component* c : hp.scriptRemove) on.push_back(c && c->enabled());
+  return on;
+}
+
 // ---- Control stun
 
 TEST(StatusEffectsTest, AControlStunSwitchesTheControlsOffForItsTime) {
   Fighter f;
+  const std::vector<bool> before = controlsOn(*f.hp);  // a human's: the computer control is off
+  ASSERT_NE(std::count(before.begin(), before.end(), false), 0);
   f.hp->stunAct(1.0f);
   EXPECT_TRUE(f.hp->stun);
   EXPECT_TRUE(allEnabled(*f.hp, false));
@@ -51,16 +62,17 @@ TEST(StatusEffectsTest, AControlStunSwitchesTheControlsOffForItsTime) {
   EXPECT_TRUE(allEnabled(*f.hp, false));
   f.steps(1);
   EXPECT_FALSE(f.hp->stun);
-  EXPECT_TRUE(allEnabled(*f.hp, true));
+  EXPECT_EQ(controlsOn(*f.hp), before);  // only what the stun switched off comes back on
 }
 
 TEST(StatusEffectsTest, ASecondControlStunAddsAnEndAndTheFirstEndFreesTheControls) {
   Fighter f;
+  const std::vector<bool> before = controlsOn(*f.hp);
   f.hp->stunAct(1.0f);
   f.steps(10);
   f.hp->stunAct(1.0f);  // ends 0.2 s after the first
   f.steps(kStepsPerSecond - 10);
-  EXPECT_TRUE(allEnabled(*f.hp, true));
+  EXPECT_EQ(controlsOn(*f.hp), before);
   EXPECT_FALSE(f.hp->stun);
 }
 
