@@ -1,11 +1,11 @@
 #include "weapons/weapon_table.hpp"
 
-#include <array>
+#include <iterator>
 #include <string>
 
+#include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/sword/sword_template.hpp"
-#include "weapons/weapon_settings.hpp"
 
 namespace weapons {
 
@@ -17,83 +17,75 @@ constexpr WeaponProfile kRangeEscape{true, false, true};
 constexpr WeaponProfile kClose{false, true, false};
 constexpr WeaponProfile kCloseEscape{false, true, true};
 
-using Builder = const platform::Template& (*)();
-
-struct Row {
-  WeaponProfile profile;
-  Builder build;
+// One row per weapon: number, menu name, template builder (null until the family lands), profile.
+// A new family fills in its builder here and nowhere else.
+constexpr WeaponEntry kRows[] = {
+    {1, "Sword", &swordTemplate, kCloseEscape},
+    {2, "Spear", nullptr, kClose},
+    {3, "Bow", nullptr, kRangeEscape},
+    {4, "Crossbow", nullptr, kRange},
+    {5, "Cards", nullptr, kRangeEscape},
+    {6, "Dagger", nullptr, kCloseEscape},
+    {7, "Bazooka", nullptr, kRangeEscape},
+    {8, "Arm cannon", nullptr, kRange},
+    {9, "Boxing gloves", nullptr, kRangeEscape},
+    {10, "Ice cream", nullptr, kClose},
+    {11, "Boots", nullptr, kCloseEscape},
+    {12, "Shuriken", nullptr, kRangeEscape},
+    {13, "Axe", nullptr, kCloseEscape},
+    {14, "Katana", nullptr, kCloseEscape},
+    {15, "Bomb", nullptr, kRange},
+    {16, "Paintbrush", nullptr, kRange},
+    {17, "Lance", nullptr, kClose},
+    {18, "Circular saw", nullptr, kClose},
+    {19, "Hammer", nullptr, kCloseEscape},
+    {20, "Guitar", nullptr, kRange},
+    {21, "Potion", nullptr, kRange},
+    {22, "Shield", nullptr, kClose},
+    {23, "Boomerang", nullptr, kRange},
+    {24, "Staff", nullptr, kClose},
+    {25, "Laser sword", nullptr, kRange},
+    {26, "Harp", nullptr, kRange},
+    {27, "Whip", nullptr, kClose},
+    {28, "Gun", nullptr, kRange},
+    {29, "Grappling hook", nullptr, kRangeEscape},
+    {30, "Iron hand", nullptr, kRange},
+    {31, "Portal gun", nullptr, kRangeEscape},
+    {32, "Sniper", nullptr, kRange},
+    {33, "Scythe", nullptr, kClose},
+    {34, "Flail", nullptr, kRange},
+    {35, "Pickaxe", nullptr, kRange},
+    {36, "Scepter", nullptr, kRange},
+    {37, "Lollipop", nullptr, kCloseEscape},
+    {38, "Lamp", nullptr, kRange},
+    {39, "Gauntlet", nullptr, kRange},
+    {40, "Blades", nullptr, kRange},
+    {41, "Magnet", nullptr, kNone},
+    {42, "Battle axe", nullptr, kNone},
+    {43, "Claws", nullptr, kNone},
+    {44, "Double saber", nullptr, kNone},
+    {45, "Wheels", nullptr, kNone},
 };
 
-// By weapon number - 1; the names come from weapon_settings.hpp in the same order.
-constexpr std::array<Row, settings::kWeaponCount> kRows = {{
-    {kCloseEscape, &swordTemplate},  // 1 sword
-    {kClose, nullptr},               // 2 spear
-    {kRangeEscape, nullptr},         // 3 bow
-    {kRange, nullptr},               // 4 crossbow
-    {kRangeEscape, nullptr},         // 5 cards
-    {kCloseEscape, nullptr},         // 6 dagger
-    {kRangeEscape, nullptr},         // 7 bazooka
-    {kRange, nullptr},               // 8 arm cannon
-    {kRangeEscape, nullptr},         // 9 boxing gloves
-    {kClose, nullptr},               // 10 ice cream
-    {kCloseEscape, nullptr},         // 11 boots
-    {kRangeEscape, nullptr},         // 12 shuriken
-    {kCloseEscape, nullptr},         // 13 axe
-    {kCloseEscape, nullptr},         // 14 katana
-    {kRange, nullptr},               // 15 bomb
-    {kRange, nullptr},               // 16 paintbrush
-    {kClose, nullptr},               // 17 lance
-    {kClose, nullptr},               // 18 circular saw
-    {kCloseEscape, nullptr},         // 19 hammer
-    {kRange, nullptr},               // 20 guitar
-    {kRange, nullptr},               // 21 potion
-    {kClose, nullptr},               // 22 shield
-    {kRange, nullptr},               // 23 boomerang
-    {kClose, nullptr},               // 24 staff
-    {kRange, nullptr},               // 25 laser sword
-    {kRange, nullptr},               // 26 harp
-    {kClose, nullptr},               // 27 whip
-    {kRange, nullptr},               // 28 gun
-    {kRangeEscape, nullptr},         // 29 grappling hook
-    {kRange, nullptr},               // 30 iron hand
-    {kRangeEscape, nullptr},         // 31 portal gun
-    {kRange, nullptr},               // 32 sniper
-    {kClose, nullptr},               // 33 scythe
-    {kRange, nullptr},               // 34 flail
-    {kRange, nullptr},               // 35 pickaxe
-    {kRange, nullptr},               // 36 scepter
-    {kCloseEscape, nullptr},         // 37 lollipop
-    {kRange, nullptr},               // 38 lamp
-    {kRange, nullptr},               // 39 gauntlet
-    {kRange, nullptr},               // 40 blades
-    {kNone, nullptr},                // 41 magnet
-    {kNone, nullptr},                // 42 battle axe
-    {kNone, nullptr},                // 43 claws
-    {kNone, nullptr},                // 44 double saber
-    {kNone, nullptr},                // 45 wheels
-}};
+constexpr int kWeaponCount = static_cast<int>(std::size(kRows));
 
-constexpr std::array<WeaponEntry, settings::kWeaponCount> makeTable() {
-  std::array<WeaponEntry, settings::kWeaponCount> table{};
-  for (size_t i = 0; i < table.size(); ++i) {
-    table[i].number = static_cast<int>(i) + 1;
-    table[i].templateName = settings::kWeaponNames[i].templateName;
-    table[i].displayName = settings::kWeaponNames[i].displayName;
-    table[i].profile = kRows[i].profile;
-    table[i].build = kRows[i].build;
-  }
-  return table;
+static_assert(kWeaponCount == core::settings::kWeaponNumberMax,
+              "one row per weapon number the store accepts (1 to kWeaponNumberMax)");
+
+constexpr bool numberedInOrder() {
+  for (int i = 0; i < kWeaponCount; ++i)
+    if (kRows[i].number != i + 1 || kRows[i].name.empty()) return false;
+  return true;
 }
-
-constexpr std::array<WeaponEntry, settings::kWeaponCount> kTable = makeTable();
+static_assert(numberedInOrder(), "row i holds weapon number i + 1, with its name");
 
 }  // namespace
 
-std::span<const WeaponEntry> weaponTable() { return kTable; }
+std::span<const WeaponEntry> weaponTable() { return kRows; }
 
 const WeaponEntry* weaponEntry(int number) {
-  if (number < 1 || number > settings::kWeaponCount) return nullptr;
-  return &kTable[static_cast<size_t>(number - 1)];
+  if (number < 1 || number > kWeaponCount) return nullptr;
+  return &kRows[number - 1];
 }
 
 WeaponProfile weaponProfile(int number) {
@@ -110,9 +102,9 @@ const platform::Template& weaponTemplate(int number) {
   const WeaponEntry* e = weaponEntry(number);
   if (e && e->build) return e->build();
   if (e)
-    platform::log::info(std::string(settings::kLogNotBuiltYet) + std::to_string(number));
+    platform::log::info("weapon table: weapon not built yet, equipping the sword instead: " + std::to_string(number));
   else
-    platform::log::warning(std::string(settings::kLogNoSuchWeapon) + std::to_string(number));
+    platform::log::warning("weapon table: no weapon of number " + std::to_string(number));
   return swordTemplate();
 }
 

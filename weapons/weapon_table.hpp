@@ -1,10 +1,11 @@
 #pragma once
-// The one weapon-number table: weapon number (1 to 45) -> template, menu name and the computer
-// fighters' weapon profile. The menu, the fight set-up and the bots all read it; core/ never
-// switches on a weapon number.
+// The one weapon-number table: one registration row per weapon (number, menu name, template,
+// computer fighters' profile), in weapon_table.cpp. The menu, the fight set-up and the bots all
+// read it; core/ never switches on a weapon number. The number of rows is the weapon count, checked
+// at compile time against the store's range of weapon numbers (core/game_settings.hpp).
 //
-// A weapon whose family is not built yet still has its names and profile; asking for its template
-// gives the sword (with a log line), so every number equips something.
+// A weapon whose family is not built yet has its row without a template: asking for its template
+// gives the sword as a stand-in (with a log line), so every number equips something.
 #include <span>
 #include <string_view>
 
@@ -22,24 +23,24 @@ struct WeaponProfile {
   constexpr bool operator==(const WeaponProfile&) const = default;
 };
 
+// One registration row.
 struct WeaponEntry {
-  int number = 0;                       // 1-based weapon number
-  std::string_view templateName;        // the template's registered name
-  std::string_view displayName;         // the menu's name
-  WeaponProfile profile;                // the bots' profile
+  int number = 0;                                  // weapon number, 1 to the row count
+  std::string_view name;                           // the menu's name
   const platform::Template& (*build)() = nullptr;  // registers and returns the template; null: not built yet
+  WeaponProfile profile;                           // the bots' profile
 };
 
-// Every weapon, in number order (entry i is weapon i + 1).
+// Every weapon, in number order (entry i is weapon i + 1); its size is the weapon count.
 std::span<const WeaponEntry> weaponTable();
-// The entry of a weapon number, or null outside 1 to 45.
+// The entry of a weapon number, or null outside 1 to the weapon count.
 const WeaponEntry* weaponEntry(int number);
 // The profile of a weapon number; none for 0, 41 to 45 and any unknown number.
 WeaponProfile weaponProfile(int number);
 // The template of a weapon number. A weapon not built yet, or an unknown number, gives the sword
 // and a log line.
 const platform::Template& weaponTemplate(int number);
-// Whether the weapon's own template exists (false: weaponTemplate falls back to the sword).
+// Whether the weapon's own template exists (false: weaponTemplate gives the sword stand-in).
 bool weaponBuilt(int number);
 
 }  // namespace weapons

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/fight_sim/fight_sim_settings.hpp"
-#include "weapons/weapon_settings.hpp"
+#include "weapons/weapon_table.hpp"
 
 namespace fight_sim {
 
@@ -53,7 +53,7 @@ bool parseWeapons(std::string_view text, Options& o) {
   if (numbers.size() > o.slots.size()) return false;
   for (std::size_t i = 0; i < numbers.size(); ++i)
     if (!parseNumber(numbers[i], o.slots[i].weapon) || o.slots[i].weapon < 0 ||
-        o.slots[i].weapon > weapons::settings::kWeaponCount)
+        o.slots[i].weapon > static_cast<int>(weapons::weaponTable().size()))
       return false;
   return true;
 }

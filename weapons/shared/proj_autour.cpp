@@ -35,7 +35,7 @@ void projAutour::onDisabled() {
 
 void projAutour::BuildRing() {
   if (proj.empty() || !proj[0]) {
-    platform::log::warning(settings::kLogRingWithoutProjectile);
+    platform::log::warning("projAutour: no projectile to build the ring from");
     return;
   }
   platform::SceneObject& first = proj[0]->object();
@@ -53,7 +53,7 @@ void projAutour::BuildRing() {
     auto* itemEffect = item->object().getComponent<core::EFFECT_CLASS>();
     if (!itemEffect) continue;
     itemEffect->Init(link, owner, team);
-    platform::log::info(std::string(settings::kLogRingItemLinked) + (link ? link->object().name : "nothing"));
+    platform::log::info(std::string("projAutour: ring projectile linked to ") + (link ? link->object().name : "nothing"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "weapons/sword/sword_template.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "core/weapon_base/collision_weapon.hpp"
 #include "core/weapon_base/effect.hpp"
@@ -29,7 +30,7 @@
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/sword/sword_cont.hpp"
 #include "weapons/sword/sword_dash.hpp"
-#include "weapons/weapon_settings.hpp"
+#include "weapons/sword/sword_settings.hpp"
 
 namespace weapons {
 
@@ -65,6 +66,12 @@ const Color kSteel{0.84f, 0.87f, 0.92f, 1.0f};
 const Color kGold{0.86f, 0.66f, 0.2f, 1.0f};
 const Color kLeather{0.36f, 0.21f, 0.1f, 1.0f};
 const Color kReady{1.0f, 0.84f, 0.25f, 1.0f};
+
+// Object names inside the template.
+constexpr std::string_view kGuardObject = "Guard";
+constexpr std::string_view kGripObject = "Grip";
+constexpr std::string_view kBarFrameObject = "BarFrame";
+constexpr std::string_view kBarObject = "Bar";
 
 // Drawn in front of the fighter's front arm.
 constexpr int kOrderBlade = 6, kOrderHilt = 7, kOrderBar = 8, kOrderFlow = 9;
@@ -111,23 +118,23 @@ void buildSword(platform::SceneObject& root) {
   blade->points = {{-half, kBladeStart}, {half, kBladeStart}, {half, shoulder},
                    {0.0f, kBladeStart + kBladeLength}, {-half, shoulder}};
 
-  platform::SceneObject* guard = world.createObject(std::string(settings::kSwordGuardObject), &root);
+  platform::SceneObject* guard = world.createObject(std::string(kGuardObject), &root);
   guard->transform().setLocalPosition({0.0f, kGuardY, 0.0f});
   auto* guardSprite = addSprite(*guard, platform::SpriteShape::RoundedRectangle, {kGuardWidth, kGuardHeight}, kGold,
                                 kOrderHilt);
   guardSprite->cornerRadius = kGuardHeight * 0.5f;
 
-  platform::SceneObject* grip = world.createObject(std::string(settings::kSwordGripObject), &root);
+  platform::SceneObject* grip = world.createObject(std::string(kGripObject), &root);
   addSprite(*grip, platform::SpriteShape::RoundedRectangle, {kGripWidth, kGripLength}, kLeather, kOrderHilt)
       ->cornerRadius = kGripWidth * 0.4f;
   addSprite(*grip, platform::SpriteShape::Circle, {kPommelSize, kPommelSize}, kGold, kOrderHilt,
             {0.0f, -kGripLength * 0.5f});
 
   // The cooldown bar, full and in the ready colour until the first dash.
-  platform::SceneObject* barFrame = world.createObject(std::string(settings::kSwordBarFrameObject), &root);
+  platform::SceneObject* barFrame = world.createObject(std::string(kBarFrameObject), &root);
   barFrame->transform().setLocalPosition({0.0f, kBarFrameY, 0.0f});
   barFrame->transform().setLocalScale({1.0f, kBarFrameScaleY, 1.0f});
-  platform::SceneObject* bar = world.createObject(std::string(settings::kSwordBarObject), barFrame);
+  platform::SceneObject* bar = world.createObject(std::string(kBarObject), barFrame);
   auto* barSprite = addSprite(*bar, platform::SpriteShape::Rectangle, {kBarWidth, kBarSpriteHeight}, kReady, kOrderBar);
   SwordCont::setBarFill(*barSprite, 1.0f);
 
@@ -188,13 +195,13 @@ void buildDashFlow(platform::SceneObject& root) {
 
 const platform::Template& swordTemplate() {
   static const platform::Template* t =
-      platform::TemplateRegistry::global().add(std::string(settings::kWeaponNames[0].templateName), buildSword);
+      platform::TemplateRegistry::global().add(std::string(sword_settings::kSwordTemplate), buildSword);
   return *t;
 }
 
 const platform::Template& swordDashFlowTemplate() {
   static const platform::Template* t =
-      platform::TemplateRegistry::global().add(std::string(settings::kSwordDashFlowTemplate), buildDashFlow);
+      platform::TemplateRegistry::global().add(std::string(sword_settings::kSwordDashFlowTemplate), buildDashFlow);
   return *t;
 }
 

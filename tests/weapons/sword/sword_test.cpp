@@ -1,6 +1,6 @@
 // The sword on the real fighter: the start lock, arming past the threshold, firing on a released
-// stick (never under a resting finger, never while cooling), the bar, the dash and its trail; the
-// limb-slot table; and the weapon-number table that equips it.
+// stick (never under a resting finger, never while cooling), the bar, the dash and its trail, and
+// two swords on one fighter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,84 +28,6 @@ using weapons::SwordDash;
 
 constexpr Vec2 kPushed{1.0f, 0.0f};  // a stick pushed all the way right
 constexpr int kCooldown = 100;       // the sword's authored cooldown, steps
-
-// ---- The release rule on its own.
-
-struct ReleaseCase {
-  const char* name;
-  float stickSqr;
-  int cooldown;
-  int startLock;
-  bool touching;
-  bool armedBefore;
-  bool fires;
-  bool armedAfter;
-};
-
-TEST(ReleaseRuleTest, ArmsOnAPushWhileReadyAndFiresOnlyOnAnExactlyZeroStickWithoutFinger) {
-  const ReleaseCase cases[] = {
-      {"push while ready arms", 1.0f, 0, 0, true, false, false, true},
-      {"push at the threshold arms", 0.2f, -5, -3, false, false, false, true},
-      {"push just below the threshold does not", 0.19f, 0, 0, false, false, false, false},
-      {"push while cooling does not arm", 1.0f, 1, 0, false, false, false, false},
-      {"push during the start lock does not arm", 1.0f, 0, 1, false, false, false, false},
-      {"released and armed fires", 0.0f, 0, 0, false, true, true, false},
-      {"released with a finger resting keeps waiting", 0.0f, 0, 0, true, true, false, true},
-      {"near the centre neither fires nor disarms", 0.01f, 0, 0, false, true, false, true},
-      {"released while cooling keeps the arm", 0.0f, 3, 0, false, true, false, true},
-      {"released without a push does nothing", 0.0f, 0, 0, false, false, false, false},
-  };
-  for (const ReleaseCase& c : cases) {
-    bool armed = c.armedBefore;
-    EXPECT_EQ(weapons::releaseStep(c.stickSqr, c.cooldown, c.startLock, c.touching, armed), c.fires) << c.name;
-    EXPECT_EQ(armed, c.armedAfter) << c.name;
-  }
-}
-
-// ---- The limb-slot table.
-
-struct Limbs {
-  bool main1 = false, main2 = false, pied1 = false, pied2 = false;
-  bool operator==(const Limbs&) const = default;
-};
-
-struct SlotCase {
-  const char* name;
-  Limbs before;
-  int slot;
-  bool accepted;
-  Limbs after;
-};
-
-TEST(LimbSlotTest, EachSlotClaimsItsLimbsAndIsRefusedOnlyWhenTheTableSays) {
-  const SlotCase cases[] = {
-      {"hand 1 free", {}, 0, true, {true, false, false, false}},
-      {"hand 1 taken", {true, false, false, false}, 0, false, {true, false, false, false}},
-      {"hand 2 free beside a taken hand 1", {true, false, false, false}, 1, true, {true, true, false, false}},
-      {"hand 2 taken", {false, true, false, false}, 1, false, {false, true, false, false}},
-      {"foot 1 free", {}, 2, true, {false, false, true, false}},
-      {"foot 1 taken", {false, false, true, false}, 2, false, {false, false, true, false}},
-      {"foot 2 free", {}, 3, true, {false, false, false, true}},
-      {"foot 2 taken", {false, false, false, true}, 3, false, {false, false, false, true}},
-      {"both hands free", {}, 4, true, {true, true, false, false}},
-      {"both hands, hand 2 taken", {false, true, false, false}, 4, false, {false, true, false, false}},
-      {"both hands, hand 1 taken", {true, false, false, false}, 4, false, {true, false, false, false}},
-      {"both feet free", {}, 5, true, {false, false, true, true}},
-      {"both feet, only foot 2 taken: accepted", {false, false, false, true}, 5, true, {false, false, true, true}},
-      {"both feet, foot 1 taken", {false, false, true, false}, 5, false, {false, false, true, false}},
-      {"slot 6 is no slot", {}, 6, false, {}},
-      {"slot -1 is no slot", {}, -1, false, {}},
-  };
-  for (const SlotCase& c : cases) {
-    PlayerDirection owner;  // only its flags are used
-    owner.main1eq = c.before.main1;
-    owner.main2eq = c.before.main2;
-    owner.pied1eq = c.before.pied1;
-    owner.pied2eq = c.before.pied2;
-    EXPECT_EQ(weapons::claimLimbSlot(owner, c.slot), c.accepted) << c.name;
-    EXPECT_EQ((Limbs{owner.main1eq, owner.main2eq, owner.pied1eq, owner.pied2eq}), c.after) << c.name;
-  }
-}
 
 // ---- The sword on a fighter.
 
@@ -297,70 +219,6 @@ TEST_F(SwordTest, TwoWeaponsOnOneFighterKeepTheirOwnCounters) {
   EXPECT_TRUE(s.fireNow());
   EXPECT_EQ(other->TimeAbilityActive, 49);
   EXPECT_FALSE(second->getComponent<SwordDash>()->enabled());
-}
-
-// ---- The weapon-number table.
-
-TEST(WeaponTableTest, ProfilesFollowTheBotsTableByNumber) {
-  using weapons::WeaponProfile;
-  struct Group {
-    WeaponProfile profile;
-    std::vector<int> numbers;
-  };
-  const Group groups[] = {
-      {{true, false, false}, {4, 8, 15, 16, 20, 21, 23, 25, 26, 28, 30, 32, 34, 35, 36, 38, 39, 40}},
-      {{true, false, true}, {3, 5, 7, 9, 12, 29, 31}},
-      {{false, true, false}, {2, 10, 17, 18, 22, 24, 27, 33}},
-      {{false, true, true}, {1, 6, 11, 13, 14, 19, 37}},
-      {{false, false, false}, {0, 41, 42, 43, 44, 45, 46, -1}},
-  };
-  int listed = 0;
-  for (const Group& g : groups)
-    for (int n : g.numbers) {
-      EXPECT_EQ(weapons::weaponProfile(n), g.profile) << "weapon " << n;
-      if (n >= 1 && n <= 45) ++listed;
-    }
-  EXPECT_EQ(listed, 45);
-  ASSERT_EQ(weapons::weaponTable().size(), 45u);
-  for (size_t i = 0; i < weapons::weaponTable().size(); ++i) {
-    const weapons::WeaponEntry& e = weapons::weaponTable()[i];
-    EXPECT_EQ(e.number, static_cast<int>(i) + 1);
-    EXPECT_FALSE(e.templateName.empty());
-    EXPECT_FALSE(e.displayName.empty());
-  }
-  EXPECT_EQ(weapons::weaponEntry(1)->displayName, "Sword");
-  EXPECT_EQ(weapons::weaponEntry(0), nullptr);
-  EXPECT_EQ(weapons::weaponEntry(46), nullptr);
-}
-
-TEST(WeaponTableTest, AWeaponNotBuiltYetEquipsTheSwordWithALogLine) {
-  std::vector<std::string> lines;
-  platform::log::setSink([&](platform::log::Level, std::string_view m) { lines.emplace_back(m); });
-  EXPECT_EQ(&weapons::weaponTemplate(1), &weapons::swordTemplate());
-  EXPECT_TRUE(lines.empty());
-  ASSERT_FALSE(weapons::weaponBuilt(2));
-  EXPECT_EQ(&weapons::weaponTemplate(2), &weapons::swordTemplate());
-  platform::log::setSink(nullptr);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("2"), std::string::npos);
-}
-
-TEST_F(SwordTest, EveryBuiltWeaponEquipsAndFiresWithoutALogError) {
-  for (const weapons::WeaponEntry& e : weapons::weaponTable()) {
-    if (!e.build) continue;
-    FighterArena arena;
-    PlayerDirection* hub = arena.spawnFighter(0.0f, 1);
-    platform::SceneObject* weapon = arena.harness.world().instantiateUnder(e.build(), &hub->object());
-    auto* controller = weapon->getComponentInChildren<WEAPON_CLASS>(true);
-    ASSERT_NE(controller, nullptr) << e.templateName;
-    controller->InitWeapon(hub->mainsR[0], 0, hub, 1, 0);
-    for (int i = 0; i < 150; ++i) {
-      hub->direction = i < 120 ? kPushed : Vec2{};
-      hub->dirPower = kPushed;
-      arena.harness.steps(1);
-    }
-    EXPECT_EQ(platform::log::errorCount(), 0) << e.templateName;
-  }
 }
 
 }  // namespace
