@@ -19,15 +19,13 @@ constexpr auto kWall = settings::kWallObject;
 
 constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
 
-// 0: a flat plain with raised ends, a lava pit in the middle and a platform over it, under a dusky
-// brown sky.
+// 0: a flat plain with raised ends, lava pits before them and one platform in the middle, under a
+// dusky brown sky.
 void map1(SceneObject& root) {
   Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
-  ground(root, -21.0f, -1.5f, -7.0f, earth);
-  ground(root, 1.5f, 21.0f, -7.0f, earth);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, earth);
-  slab(root, kPlatform, -21.0f, -14.0f, -5.5f, 1.5f, earth);
-  slab(root, kPlatform, 14.0f, 21.0f, -5.5f, 1.5f, earth);
+  groundWithSidePits(root, -7.0f, earth);
+  slab(root, kPlatform, -21.0f, -16.5f, -5.5f, 1.5f, earth);
+  slab(root, kPlatform, 16.5f, 21.0f, -5.5f, 1.5f, earth);
   slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }

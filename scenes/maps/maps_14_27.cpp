@@ -76,13 +76,11 @@ void map14(SceneObject& root) {
   slab(root, kPlatform, -3.0f, 3.0f, 4.0f, 0.6f, cliff);
 }
 
-// 17: a cave: rock floor split by a lava vent, a ceiling of hanging stalactites.
+// 17: a cave: rock floor with lava vents near its ends, a ceiling of hanging stalactites.
 void map18(SceneObject& root) {
   Color rock = c(0.3f, 0.2f, 0.22f);
   Look floor{c(0.32f, 0.22f, 0.24f), c(0.45f, 0.32f, 0.32f)};
-  ground(root, -21.0f, -1.5f, -7.0f, floor);
-  ground(root, 1.5f, 21.0f, -7.0f, floor);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, floor);
+  groundWithSidePits(root, -7.0f, floor);
   box(root, kWall, {0.0f, 12.0f}, {41.0f, 4.0f}, {rock});
   for (float x : {-15.0f, -8.0f, 6.0f, 13.0f})
     polygon(root, kWall, {{x - 1.5f, 10.0f}, {x + 1.5f, 10.0f}, {x, 5.5f}}, rock);
@@ -116,12 +114,13 @@ void map20(SceneObject& root) {
     decor(root, SpriteShape::Rectangle, {x, -9.5f}, {10.0f, 0.2f}, c(0.45f, 0.28f, 0.25f), kOrderFrontDecor);
 }
 
-// 20: a volcano with a lava crater between two plains.
+// 20: a volcano with a glowing crater between two plains, lava flows beyond them.
 void map21(SceneObject& root) {
   Color ash = c(0.28f, 0.2f, 0.22f);
-  ground(root, -21.0f, 21.0f, -8.0f, {c(0.3f, 0.22f, 0.22f), c(0.42f, 0.3f, 0.28f)});
+  groundWithSidePits(root, -8.0f, {c(0.3f, 0.22f, 0.22f), c(0.42f, 0.3f, 0.28f)});
   polygon(root, settings::kSlopeObject, {{-3.5f, -8.0f}, {3.5f, -8.0f}, {1.6f, -3.5f}, {-1.6f, -3.5f}}, ash);
-  lava(root, {0.0f, -3.1f}, {3.2f, 0.8f});
+  // The crater glows but holds its lava down inside: what kills are the flows at the cone's feet.
+  decor(root, SpriteShape::Rectangle, {0.0f, -3.6f}, {3.0f, 0.25f}, c(1.0f, 0.45f, 0.1f), kOrderFrontDecor);
   slab(root, kPlatform, -17.0f, -12.0f, -1.0f, 0.6f, {ash});
   slab(root, kPlatform, 12.0f, 17.0f, -1.0f, 0.6f, {ash});
   decor(root, SpriteShape::Circle, {0.0f, -1.0f}, {3.0f, 2.0f}, c(0.5f, 0.45f, 0.45f, 0.5f), kOrderBackDecor);

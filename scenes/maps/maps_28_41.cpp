@@ -102,22 +102,21 @@ void map32(SceneObject& root) {
   slab(root, kPlatform, 2.0f, 8.0f, 10.5f, 0.5f, steel);
 }
 
-// 33: a swamp under the full moon: toxic pools between mossy banks, logs over them.
+// 33: a swamp under the full moon: a mossy bank between toxic pools, logs over them.
 void map33(SceneObject& root) {
   Look bank{c(0.15f, 0.3f, 0.2f), c(0.2f, 0.5f, 0.25f)};
   Color toxic = c(0.45f, 0.9f, 0.2f);
-  ground(root, -21.0f, -15.0f, -7.0f, bank);
-  ground(root, -12.0f, -1.5f, -7.0f, bank);
-  ground(root, 1.5f, 12.0f, -7.0f, bank);
-  ground(root, 15.0f, 21.0f, -7.0f, bank);
-  for (float x : {-13.5f, 0.0f, 13.5f}) {
+  ground(root, -21.0f, -19.0f, -7.0f, bank);
+  ground(root, -16.0f, 16.0f, -7.0f, bank);
+  ground(root, 19.0f, 21.0f, -7.0f, bank);
+  for (float x : {-17.5f, 17.5f}) {
     constexpr float w = 3.0f;
     ground(root, x - w * 0.5f, x + w * 0.5f, -9.0f, bank);
     toxicPool(root, {x, -8.3f}, {w, 1.4f}, toxic);
   }
   Look log{c(0.4f, 0.28f, 0.15f), c(0.5f, 0.36f, 0.2f)};
-  slab(root, kPlatform, -16.0f, -11.0f, -2.0f, 0.6f, log);
-  slab(root, kPlatform, 11.0f, 16.0f, -2.0f, 0.6f, log);
+  slab(root, kPlatform, -20.0f, -15.0f, -2.0f, 0.6f, log);
+  slab(root, kPlatform, 15.0f, 20.0f, -2.0f, 0.6f, log);
   slab(root, kPlatform, -3.0f, 3.0f, 1.5f, 0.6f, log);
 }
 
@@ -132,10 +131,10 @@ void map34(SceneObject& root) {
   slab(root, kPlatform, 8.0f, 14.0f, 0.0f, 0.6f, rock);
 }
 
-// 35: a moon temple: a pillared roof over the middle, a pediment on top.
+// 35: a moon temple: a pillared roof over the middle, a pediment on top, fire pits beyond it.
 void map35(SceneObject& root) {
   Look marble{c(0.75f, 0.78f, 0.88f), c(0.9f, 0.92f, 1.0f)};
-  ground(root, -21.0f, 21.0f, -7.0f, {c(0.3f, 0.35f, 0.55f), c(0.45f, 0.5f, 0.75f)});
+  groundWithSidePits(root, -7.0f, {c(0.3f, 0.35f, 0.55f), c(0.45f, 0.5f, 0.75f)});
   slab(root, kPlatform, -7.5f, 7.5f, -6.0f, 1.0f, marble);
   for (float x : {-6.5f, 6.5f}) box(root, kWall, {x, -2.0f}, {1.0f, 8.0f}, marble);
   for (float x : {-2.5f, 2.5f})
