@@ -183,19 +183,18 @@ void map12(SceneObject& root) {
   for (float x : {-16.0f, 16.0f}) core::props::addCrumbleBlock(root, {x, -3.35f}, {{4.0f, 0.7f}, basalt.fill, basalt.top});
 }
 
-// 12: giant mushrooms: caps to stand on over a mossy floor, the middle one floating over a lava pit.
+// 12: giant mushrooms: caps to stand on over a mossy floor, the middle one floating, lava pits at
+// the feet of the outer ones (the fighters start closer in than on other maps).
 void map13(SceneObject& root) {
   Look moss{c(0.25f, 0.4f, 0.2f), c(0.45f, 0.7f, 0.3f)};
   Look cap{c(0.75f, 0.2f, 0.45f), c(0.95f, 0.6f, 0.75f)};
-  ground(root, -21.0f, -1.5f, -7.0f, moss);
-  ground(root, 1.5f, 21.0f, -7.0f, moss);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, moss);
+  groundWithSidePits(root, -7.0f, moss, 11.0f, 13.5f);
   struct Shroom { float x, top, half; };
-  for (Shroom s : {Shroom{-14.0f, -1.0f, 3.0f}, Shroom{14.0f, -1.0f, 3.0f}}) {
+  for (Shroom s : {Shroom{-16.5f, -1.0f, 3.0f}, Shroom{16.5f, -1.0f, 3.0f}}) {
     box(root, kWall, {s.x, (s.top - 0.8f - 7.0f) * 0.5f}, {1.0f, s.top - 0.8f + 7.0f}, {c(0.9f, 0.85f, 0.7f)});
     slab(root, kPlatform, s.x - s.half, s.x + s.half, s.top, 0.8f, cap);
   }
-  // The big cap floats over the pit, its stem burnt away.
+  // The big cap floats, its stem gone.
   slab(root, kPlatform, -3.5f, 3.5f, 3.0f, 0.8f, cap);
 }
 

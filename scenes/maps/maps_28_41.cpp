@@ -200,14 +200,16 @@ void map39(SceneObject& root) {
   slab(root, kPlatform, 11.0f, 16.0f, 2.0f, 0.6f, rock);
 }
 
-// 40: stepping stones over a chasm, at varied heights.
+// 40: stepping stones over a chasm, at varied heights, around one wide stone in the middle.
 void map40(SceneObject& root) {
   Look stone{c(0.4f, 0.5f, 0.6f), c(0.6f, 0.85f, 0.95f)};
   struct Stone { float x, top; };
-  for (Stone s : {Stone{-18.0f, -4.0f}, Stone{-13.5f, -5.5f}, Stone{-9.0f, -7.0f}, Stone{-4.5f, -7.0f},
-                  Stone{0.0f, -5.0f}, Stone{4.5f, -7.0f}, Stone{9.0f, -7.0f}, Stone{13.5f, -5.5f},
-                  Stone{18.0f, -4.0f}})
+  for (Stone s : {Stone{-18.0f, -4.0f}, Stone{-13.5f, -5.5f}, Stone{-9.0f, -7.0f}, Stone{9.0f, -7.0f},
+                  Stone{13.5f, -5.5f}, Stone{18.0f, -4.0f}})
     ground(root, s.x - 1.5f, s.x + 1.5f, s.top, stone);
+  // The middle: one wide stone with a hump, where the fight goes on until someone is knocked off.
+  ground(root, -6.0f, 6.0f, -7.0f, stone);
+  polygon(root, settings::kSlopeObject, {{-2.5f, -7.0f}, {2.5f, -7.0f}, {1.0f, -6.0f}, {-1.0f, -6.0f}}, stone.fill);
   slab(root, kPlatform, -2.0f, 2.0f, 2.0f, 0.5f, stone);
 }
 
