@@ -96,6 +96,29 @@ TEST_P(EveryMapFight, AFighterThrownFromItsSpawnPointCanBeKnockedOut) {
   EXPECT_TRUE(knockedOut) << "map " << map << " has no way to lose near its spawn points";
 }
 
+// A level-0 computer fighter comes at a human who never touches the stick and knocks them out,
+// rather than knocking itself out: on a sample of maps (plain, cliffs with a pit, the valley,
+// rooftops, the stepping stones, the archipelago), from either side, within 3 minutes.
+TEST(IdleHumanFight, ALevelZeroBotBeatsAHumanWhoNeverTouchesTheStick) {
+  constexpr int kLongestFight = 9000;  // steps: 3 minutes
+  int fights = 0, botWins = 0;
+  std::string lost;
+  for (int map : {0, 1, 3, 15, 40, 41})
+    for (int humanSlot : {0, 1}) {
+      test_support::Harness h;
+      core::StickmanManag* fight =
+          startFight(h, map, humanSlot == 0 ? 0 : 1, humanSlot == 0 ? 1 : 0, static_cast<std::uint64_t>(map) * 7 + 3);
+      ASSERT_NE(fight, nullptr);
+      for (int done = 0; done < kLongestFight && !fight->VictoryCalc; done += 50) h.steps(50);
+      ++fights;
+      if (fight->VictoryCalc && fight->WinningTeam != humanSlot)
+        ++botWins;
+      else
+        lost += " map " + std::to_string(map) + " slot " + std::to_string(humanSlot + 1) + ";";
+    }
+  EXPECT_GE(botWins * 10, fights * 8) << botWins << " of " << fights << "; the bot did not win on" << lost;
+}
+
 std::vector<int> builtInMapNumbers() {
   std::vector<int> numbers;
   for (const auto& info : scenes::maps::builtInMaps()) numbers.push_back(info.number);
