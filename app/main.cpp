@@ -90,7 +90,12 @@ int main(int argc, char** argv) {
     platform::random().setSeed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     const int gameScenes = ::app::registerGameScenes(world);
     scenes::demo::registerDemoScene(world);
-    world.loadScene(gameScenes > 0 ? ::app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber);
+    if (options->scene >= 0 && world.hasScene(options->scene)) {
+      world.loadScene(options->scene);
+    } else {
+      if (options->scene >= 0) log::warning(std::string(::app::settings::kLogNoSuchScene) + std::to_string(options->scene));
+      world.loadScene(gameScenes > 0 ? ::app::settings::kFirstGameScene : scenes::demo::settings::kSceneNumber);
+    }
     world.applyPendingLoad();
 
     if (headless) {

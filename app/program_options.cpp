@@ -21,6 +21,11 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, const char* const* a
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (error != std::errc() || end != value.data() + value.size() || n <= 0) return std::nullopt;
       options.frames = n;
+    } else if (arg == settings::kSceneOption) {
+      int n = 0;
+      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (error != std::errc() || end != value.data() + value.size() || n < 0) return std::nullopt;
+      options.scene = n;
     } else {
       return std::nullopt;
     }

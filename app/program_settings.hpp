@@ -6,12 +6,14 @@ namespace app::settings {
 
 inline constexpr std::string_view kScreenshotOption = "--screenshot";  // FILE: run headless, save the last frame
 inline constexpr std::string_view kFramesOption = "--frames";          // N: stop after N frames
-inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N]";
+inline constexpr std::string_view kSceneOption = "--scene";            // N: start in scene N (developers)
+inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N] [--scene N]";
 inline constexpr int kDefaultScreenshotFrames = 60;
 inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // headless frame length
-inline constexpr int kFirstGameScene = 1;                   // the fight, until the menu (0) exists
+inline constexpr int kFirstGameScene = 0;                   // the menu
 
 inline constexpr std::string_view kLogNoBackend = "hingefight: no display to draw on";
 inline constexpr std::string_view kLogScreenshotSaved = "hingefight: saved ";
+inline constexpr std::string_view kLogNoSuchScene = "hingefight: no scene ";
 
 }  // namespace app::settings

@@ -75,6 +75,16 @@ std::filesystem::path mapFilePath(int number) {
   return mapsFolder() / (mapName(number) + std::string(s::kMapFileExtension));
 }
 
+std::optional<std::filesystem::path> listedMapPath(std::string_view bareName) {
+  const std::string withExtension = std::string(bareName) + std::string(s::kMapFileExtension);
+  std::optional<std::filesystem::path> found;
+  for (const MapFileEntry& entry : listMapFiles()) {
+    if (entry.fileName == withExtension) return entry.path;
+    if (!found && entry.bareName == bareName) found = entry.path;
+  }
+  return found;
+}
+
 }  // namespace map_files
 
 bool MapFileStore::Save(std::string_view name) {
@@ -116,13 +126,13 @@ bool MapFileStore::Save(std::string_view name) {
 
 std::shared_ptr<SaveData> MapFileStore::LoadTile(std::string_view name) {
   platform::log::info(std::string(s::kLogMapLoading) + std::string(name));
-  const std::optional<int> number = map_files::mapNumber(name);
-  if (!number) {
-    platform::log::error(std::string(s::kLogMapMissing) + (map_files::mapsFolder() / std::string(name)).string() +
-               std::string(s::kMapFileExtension));
+  const std::optional<std::filesystem::path> listed = map_files::listedMapPath(name);
+  if (!listed) {
+    platform::log::error(std::string(s::kLogMapMissing) + map_files::mapsFolder().string() + "/" + std::string(name) +
+                         std::string(s::kMapFileExtension));
     return nullptr;
   }
-  const std::filesystem::path path = map_files::mapFilePath(*number);
+  const std::filesystem::path path = *listed;
   std::string reason;
   const std::optional<std::string> content = platform::storage::readWholeFile(path, s::kMaxMapFileBytes, &reason);
   if (!content) {
@@ -138,4 +148,17 @@ std::shared_ptr<SaveData> MapFileStore::LoadTile(std::string_view name) {
   }
   platform::log::error(std::string(s::kLogMapMissing) + path.string() + " (" + decoded.error + ")");
   return nullptr;
+}
+
+bool MapFileStore::Delete(int number) {
+  if (number < s::kFirstMapNumber || number > s::kLastMapNumber) return false;
+  const std::filesystem::path path = map_files::mapFilePath(number);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || !std::filesystem::remove(path, error)) {
+    platform::log::warning(std::string(s::kLogMapNotDeleted) + path.string() +
+                           (error ? " (" + error.message() + ")" : ""));
+    return false;
+  }
+  platform::log::info(std::string(s::kLogMapDeleted) + map_files::mapName(number));
+  return true;
 }

@@ -5,7 +5,7 @@
 // A map is known by its number 1 to 99; its bare name is the number in two digits ("07"), its
 // file "<bare name>.map" directly inside <data folder>/maps/. File paths are only ever built from
 // numbers: a bare name that is not the two-digit name of a map number is refused, so no name can
-// lead outside the maps folder.
+// lead outside the maps folder. Reading also takes any other name the listing gives.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,6 +36,10 @@ std::optional<int> firstFreeMapNumber(const std::vector<MapFileEntry>& listing);
 std::string mapName(int number);                         // 7 -> "07"; number must be 1 to 99
 std::optional<int> mapNumber(std::string_view bareName);  // "07" -> 7; nothing for any other text
 std::filesystem::path mapFilePath(int number);           // maps folder / "07.map"
+// The file that a listed bare name stands for: "<name>.map" when the listing holds it, else the
+// first listed file of that bare name. Nothing for a name the listing does not give, so no name
+// can reach outside the maps folder.
+std::optional<std::filesystem::path> listedMapPath(std::string_view bareName);
 
 }  // namespace map_files
 
@@ -48,7 +52,10 @@ class MapFileStore {
   // memory, not a map name, a map that would not read back, no room or no access); the old file
   // is then untouched.
   static bool Save(std::string_view name);
-  // Reads the file of bare name `name`. Nothing, with an error line naming the path, when the file
+  // Reads the file that the listed bare name `name` stands for (listedMapPath). Nothing, with an error line naming the path, when the file
   // is missing or cannot be read; nothing, silently, when its root is not a SaveData.
   static std::shared_ptr<SaveData> LoadTile(std::string_view name);
+  // Removes the map file of map number `number` ("07.map"), and no other file: a file of another
+  // extension that shares the bare name stays. False, with a log line, when there was none to remove.
+  static bool Delete(int number);
 };

@@ -263,6 +263,12 @@ void World::loadScene(int number) {
   log::error(std::string(runtime_settings::kLogNoSceneNumber) + std::to_string(number));
 }
 
+bool World::hasScene(int number) const {
+  for (const SceneInfo& scene : scenes_)
+    if (scene.number == number) return true;
+  return false;
+}
+
 void World::loadScene(std::string_view name) {
   for (size_t i = 0; i < scenes_.size(); ++i)
     if (scenes_[i].name == name) {

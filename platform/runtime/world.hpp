@@ -100,6 +100,7 @@ class World {
   // ---- Scenes: loads happen at the end of the frame; several requests in one frame make one load.
   void registerScene(int number, std::string name, std::function<void(World&)> build);
   void loadScene(int number);
+  bool hasScene(int number) const;  // a scene of that number is registered
   void loadScene(std::string_view name);
   // Runs a requested load now (start-up and tests); false when none was requested.
   bool applyPendingLoad();

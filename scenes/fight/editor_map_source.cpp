@@ -2,6 +2,10 @@
 
 #include "editor/map_file_store.hpp"
 #include "editor/save_data.hpp"
+#include "editor/adapt_sprite.hpp"
+#include "editor/tile.hpp"
+#include "platform/runtime/scene_object.hpp"
+#include "platform/runtime/world.hpp"
 
 namespace scenes::fight {
 
@@ -28,8 +32,16 @@ std::optional<std::vector<core::UserMapTile>> EditorMapSource::loadMap(std::stri
   return tiles;
 }
 
-void EditorMapSource::prepareTile(platform::SceneObject& /*tile*/, std::size_t /*index*/) {}
+void EditorMapSource::prepareTile(platform::SceneObject& tile, std::size_t index) {
+  auto* component = tile.getComponent<editor::Tile>();
+  if (!component) return;
+  if (SaveData::current && index < SaveData::current->tiles.size() && SaveData::current->tiles[index])
+    component->tileData = SaveData::current->tiles[index];
+  component->Test();
+}
 
-void EditorMapSource::switchOffTileSizers(platform::World& /*world*/) {}
+void EditorMapSource::switchOffTileSizers(platform::World& world) {
+  for (editor::adaptSprite* sizer : world.findObjectsOfType<editor::adaptSprite>(true)) sizer->setEnabled(false);
+}
 
 }  // namespace scenes::fight

@@ -35,6 +35,7 @@
 #include "scenes/fight_hud/fight_hud.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/survival/survival_maps.hpp"
+#include "scenes/tiles/tile_templates.hpp"
 #include "weapons/weapon_table.hpp"
 
 namespace scenes::fight {
@@ -208,6 +209,7 @@ void buildFightScene(World& world) {
   begin->ManpNum = buildMapName(world);
   begin->levelData = level;
   begin->userMaps = std::make_shared<EditorMapSource>();
+  begin->tile = scenes::tiles::tileTemplates();
   begin->spawnBase = s::kDefaultSpawns;
 
   // Colours go on all four fighters before the slot set-up removes the absent ones.

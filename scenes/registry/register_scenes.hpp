@@ -6,7 +6,8 @@ class World;
 
 namespace scenes {
 
-// Registers the scenes that exist (today the fight, scene 1); returns how many.
+// Registers the game's scenes: the menu (scene 0, where the game starts), the fight (1) and the
+// map editor (2); returns how many.
 int registerScenes(platform::World& world);
 
 }  // namespace scenes

@@ -25,8 +25,13 @@ TEST(ProgramOptionsTest, AcceptsScreenshotAndFramesAndRefusesAnythingElse) {
   auto both = parse({"--frames", "5", "--screenshot", "b.png"});
   ASSERT_TRUE(both);
   EXPECT_EQ(both->frames, 5);
+  EXPECT_EQ(none->scene, -1);  // the first game scene
+  auto editor = parse({"--scene", "2"});
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->scene, 2);
   const std::vector<std::vector<const char*>> refused = {
-      {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "7x"}, {"--screenshot", ""}, {"--fullscreen", "1"}};
+      {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "7x"}, {"--screenshot", ""}, {"--fullscreen", "1"},
+      {"--scene"}, {"--scene", "-1"}, {"--scene", "two"}};
   for (const auto& args : refused) EXPECT_FALSE(parse(args)) << args[0];
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "core/weapon_base/weapon_class.hpp"
 #include "editor/map_file_store.hpp"
 #include "editor/save_data.hpp"
+#include "editor/tile.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
@@ -86,30 +88,46 @@ TEST(FightScene, StoreDefaultsGiveAHumanAgainstAComputerFighter) {
   EXPECT_EQ(human->rb2->bodyType(), platform::BodyType::Dynamic);
 }
 
-// With the editor's tiles not built yet, a user map from the map store is listed and named, and
-// the fight goes on on plain ground inside the map limits.
+// A user map from the map store is listed, named and built from the tile templates in play; a
+// tile id no template has is skipped, and a map that cannot be read gives plain ground inside the
+// map limits.
 TEST(FightScene, UserMapFromTheMapStore) {
   platform::storage::TemporaryDataFolder data;
   SaveData::current = std::make_shared<SaveData>();
-  auto tile = std::make_shared<TileData>();
-  tile->id = 1;
-  tile->scale = {2.0f, 1.0f};
-  SaveData::current->tiles.Add(tile);
+  for (int id : {1, 99}) {
+    auto tile = std::make_shared<TileData>();
+    tile->id = id;
+    tile->scale = {2.5f, 2.5f};
+    SaveData::current->tiles.Add(tile);
+  }
   ASSERT_TRUE(MapFileStore::Save("01"));
+  std::ofstream(map_files::mapsFolder() / "02.map") << "not a map";
 
-  auto h = std::make_unique<test_support::Harness>(test_support::HarnessOptions{.freshDataFolder = false});
-  scenes::registerScenes(h->world());
-  h->loadScene(scenes::fight::kSceneNumber);
-  core::GameManager::instance->map = 42;
-  h->steps(2);
-  auto* begin = h->world().findObjectOfType<core::GameBegin>();
-  ASSERT_NE(begin, nullptr);
-  EXPECT_EQ(begin->saveMaps, (std::vector<std::string>{"01"}));
-  ASSERT_NE(begin->ManpNum, nullptr);
-  EXPECT_EQ(begin->ManpNum->text, "01");
-  EXPECT_TRUE(begin->ManpNum->object().activeSelf());
-  EXPECT_NE(h->world().find("PlainMap"), nullptr);
-  for (SceneObject* limit : begin->LimiteDeLaMap) EXPECT_TRUE(limit->activeSelf());
+  for (int map : {42, 43}) {
+    SCOPED_TRACE(map);
+    auto h = std::make_unique<test_support::Harness>(test_support::HarnessOptions{.freshDataFolder = false});
+    scenes::registerScenes(h->world());
+    h->loadScene(scenes::fight::kSceneNumber);
+    core::GameManager::instance->map = map;
+    h->steps(2);
+    auto* begin = h->world().findObjectOfType<core::GameBegin>();
+    ASSERT_NE(begin, nullptr);
+    EXPECT_EQ(begin->saveMaps, (std::vector<std::string>{"01", "02"}));
+    ASSERT_NE(begin->ManpNum, nullptr);
+    EXPECT_EQ(begin->ManpNum->text, map == 42 ? "01" : "02");
+    EXPECT_TRUE(begin->ManpNum->object().activeSelf());
+    const std::vector<editor::Tile*> tiles = h->world().findObjectsOfType<editor::Tile>();
+    if (map == 42) {
+      EXPECT_EQ(h->world().find("PlainMap"), nullptr);
+      ASSERT_EQ(tiles.size(), 1u);
+      EXPECT_EQ(tiles[0]->rb->bodyType(), platform::BodyType::Dynamic);  // in play
+      for (SceneObject* limit : begin->LimiteDeLaMap) EXPECT_FALSE(limit->activeSelf());
+    } else {
+      EXPECT_NE(h->world().find("PlainMap"), nullptr);
+      EXPECT_TRUE(tiles.empty());
+      for (SceneObject* limit : begin->LimiteDeLaMap) EXPECT_TRUE(limit->activeSelf());
+    }
+  }
 }
 
 bool finite(const platform::Vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
