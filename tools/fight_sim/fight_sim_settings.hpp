@@ -26,8 +26,9 @@ inline constexpr std::string_view kUsage =
     "  TEAM defaults to the slot's index; slots left out are absent.\n"
     "       fight_sim --table idle,l2l0,l2l2 [--maps all|M,...] [--seeds N] [--jobs N] [--steps N] [--weapons N,N]\n"
     "  runs each match-up on every map with seeds 1 to N (sides swap on even seeds) and prints a table:\n"
-    "  the idle human's loss rate, level 2's win rate over level 0, how many level-2 fights end and\n"
-    "  their median time, and the longest a computer fighter stood still while an enemy lived.";
+    "  the idle human's loss rate and median fight, level 2's win rate over level 0, how many level-2\n"
+    "  fights end and"
+    " their median time, and the longest a computer fighter stood still while an enemy lived.";
 inline constexpr std::string_view kWinner = "winner team ";
 inline constexpr std::string_view kAfter = " after ";
 inline constexpr std::string_view kNoWinner = "no winner after ";

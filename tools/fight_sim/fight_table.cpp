@@ -73,6 +73,7 @@ int firstTeam(int seed) { return seed % 2 == 0 ? 1 : 0; }
 struct Row {
   int fights[3] = {};     // per match-up
   int idleLosses = 0;     // the idle human's team lost
+  std::vector<int> idleEndSteps;  // how long the idle human's fights that ended took
   int strongWins = 0;     // level 2 beat level 0
   int ends = 0;           // level 2 against level 2 ended
   std::vector<int> endSteps;
@@ -108,6 +109,7 @@ void addTo(Row& row, const Task& t) {
     case Matchup::IdleHuman:
       ++row.fights[0];
       row.idleLosses += r.ended && r.winningTeam != mine ? 1 : 0;
+      if (r.ended) row.idleEndSteps.push_back(r.steps);
       break;
     case Matchup::Level2Vs0:
       ++row.fights[1];
@@ -124,8 +126,9 @@ void addTo(Row& row, const Task& t) {
 }
 
 void printRow(std::FILE* out, const std::string& name, const Row& row) {
-  std::fprintf(out, "%-5s %-11s %-11s %-11s %-9.1f %-8.1f%s\n", name.c_str(),
-               rate(row.idleLosses, row.fights[0]).c_str(), rate(row.strongWins, row.fights[1]).c_str(),
+  std::fprintf(out, "%-5s %-11s %-8.1f %-11s %-11s %-9.1f %-8.1f%s\n", name.c_str(),
+               rate(row.idleLosses, row.fights[0]).c_str(), median(row.idleEndSteps),
+               rate(row.strongWins, row.fights[1]).c_str(),
                rate(row.ends, row.fights[2]).c_str(), median(row.endSteps), seconds(row.longestStill),
                row.failed ? " (fights not run)" : "");
 }
@@ -153,8 +156,8 @@ int runTable(const Options& options, std::FILE* out) {
     if (!finishOne(tasks, running)) break;
   }
 
-  std::fprintf(out, "%-5s %-11s %-11s %-11s %-9s %-8s\n", "map", "idle-lost", "L2-beat-L0", "L2L2-ended",
-               "median-s", "still-s");
+  std::fprintf(out, "%-5s %-11s %-8s %-11s %-11s %-9s %-8s\n", "map", "idle-lost", "idle-s", "L2-beat-L0",
+               "L2L2-ended", "median-s", "still-s");
   Row all;
   std::vector<std::string> undecided;
   for (int map : options.table.maps) {
