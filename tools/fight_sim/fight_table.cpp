@@ -160,6 +160,7 @@ int runTable(const Options& options, std::FILE* out) {
                "L2L2-ended", "median-s", "still-s");
   Row all;
   std::vector<std::string> undecided;
+  const char* names[] = {"idle", "l2l0", "l2l2"};
   for (int map : options.table.maps) {
     Row row;
     for (const Task& t : tasks) {
@@ -167,7 +168,6 @@ int runTable(const Options& options, std::FILE* out) {
       addTo(row, t);
       addTo(all, t);
       if (t.done && !t.result.ended) {
-        const char* names[] = {"idle", "l2l0", "l2l2"};
         undecided.push_back(std::to_string(map) + ":" + names[static_cast<int>(t.matchup)] + ":" +
                             std::to_string(t.seed));
       }
@@ -176,6 +176,12 @@ int runTable(const Options& options, std::FILE* out) {
     printRow(out, std::to_string(map), row);
   }
   printRow(out, "all", all);
+  const Task* stillest = nullptr;
+  for (const Task& t : tasks)
+    if (t.done && (!stillest || t.result.longestStillSteps > stillest->result.longestStillSteps)) stillest = &t;
+  if (stillest)
+    std::fprintf(out, "longest still: %.1f s, team %d, map %d %s seed %d\n", seconds(stillest->result.longestStillSteps),
+                 stillest->result.stillTeam, stillest->map, names[static_cast<int>(stillest->matchup)], stillest->seed);
   if (!undecided.empty()) {
     std::fprintf(out, "undecided (map:match-up:seed):");
     for (const std::string& u : undecided) std::fprintf(out, " %s", u.c_str());
