@@ -42,10 +42,10 @@ void map2(SceneObject& root) {
   slab(root, kPlatform, 11.0f, 16.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
 }
 
-// 2: a grassy hill in the middle of a meadow, two side platforms.
+// 2: a grassy hill in the middle of a meadow, two side platforms over lava pits.
 void map3(SceneObject& root) {
   Color soil = c(0.33f, 0.5f, 0.25f);
-  ground(root, -21.0f, 21.0f, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)});
+  groundWithSidePits(root, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)});
   polygon(root, settings::kSlopeObject, {{-8.5f, -8.0f}, {8.5f, -8.0f}, {5.0f, -6.0f}, {-5.0f, -6.0f}}, soil);
   slab(root, kPlatform, -17.0f, -11.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
   slab(root, kPlatform, 11.0f, 17.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
