@@ -1,5 +1,5 @@
 #pragma once
-// Fixed texts and values of the program: command-line options, frame pacing and log lines.
+// Fixed texts and values of the program: command-line options and the first scene.
 #include <string_view>
 
 namespace app::settings {
@@ -9,11 +9,8 @@ inline constexpr std::string_view kFramesOption = "--frames";          // N: sto
 inline constexpr std::string_view kSceneOption = "--scene";            // N: start in scene N (developers)
 inline constexpr std::string_view kUsage = "usage: hingefight [--screenshot FILE.png] [--frames N] [--scene N]";
 inline constexpr int kDefaultScreenshotFrames = 60;
-inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // headless frame length
 inline constexpr int kFirstGameScene = 0;                   // the menu
 
-inline constexpr std::string_view kLogNoBackend = "hingefight: no display to draw on";
-inline constexpr std::string_view kLogScreenshotSaved = "hingefight: saved ";
 inline constexpr std::string_view kLogNoSuchScene = "hingefight: no scene ";
 
 }  // namespace app::settings

@@ -1,7 +1,9 @@
 #include "editor/map_file_format.hpp"
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "editor/editor_settings.hpp"
@@ -29,6 +31,23 @@ MemberInfo member(std::string_view name, BinaryType type, PrimitiveType primitiv
   return MemberInfo{std::string(name), type, primitive, std::string(className), libraryId};
 }
 
+// The member layouts of the map's three classes, as encode writes them and as decode reads them
+// from class records written without member types.
+std::vector<MemberInfo> saveDataMembers() {
+  return {member(s::kTilesMember, BinaryType::SystemClass, PrimitiveType::None, s::kListTypeName)};
+}
+std::vector<MemberInfo> listMembers(std::int32_t libraryId) {
+  return {member(s::kListItemsMember, BinaryType::Class, PrimitiveType::None, s::kTileDataArrayClassName, libraryId),
+          member(s::kListSizeMember, BinaryType::Primitive, PrimitiveType::Int32),
+          member(s::kListVersionMember, BinaryType::Primitive, PrimitiveType::Int32)};
+}
+std::vector<MemberInfo> tileMembers() {
+  return {member(s::kTileIdMember, BinaryType::Primitive, PrimitiveType::Int32),
+          member(s::kTileScaleMember, BinaryType::PrimitiveArray, PrimitiveType::Single),
+          member(s::kTilePositionMember, BinaryType::PrimitiveArray, PrimitiveType::Single),
+          member(s::kTileRotationMember, BinaryType::Primitive, PrimitiveType::Single)};
+}
+
 // ---- decoding ----
 
 struct Failure {
@@ -40,14 +59,54 @@ std::string_view simpleName(std::string_view displayName) {
   return displayName.substr(0, displayName.find(','));
 }
 
+bool isOurLibrary(const nrbf::Document& doc, std::int32_t libraryId) {
+  const nrbf::Library* lib = doc.library(libraryId);
+  return lib != nullptr && simpleName(lib->name) == s::kMapLibraryName;
+}
+
+bool isTileListName(std::string_view name) {
+  if (!name.starts_with(s::kListTypePrefix)) return false;
+  const std::string_view rest = name.substr(s::kListTypePrefix.size());
+  if (!rest.starts_with(s::kMapLibraryName)) return false;
+  const std::string_view after = rest.substr(s::kMapLibraryName.size());
+  return after.starts_with(",") || after.starts_with("]");
+}
+
+// Takes the types of `known` for the members of `layout`, matched by name: the same names, each
+// once, in any order.
+bool takeTypes(nrbf::ClassLayout& layout, const std::vector<MemberInfo>& known) {
+  if (layout.members.size() != known.size()) return false;
+  std::vector<bool> used(known.size(), false);
+  for (MemberInfo& m : layout.members) {
+    std::size_t k = 0;
+    while (k < known.size() && (used[k] || known[k].name != m.name)) ++k;
+    if (k == known.size()) return false;
+    used[k] = true;
+    m = known[k];
+  }
+  return true;
+}
+
+// Class records without member types: only the map's own classes, whose layout is fixed.
+bool resolveMemberTypes(nrbf::ClassLayout& layout, const nrbf::Document& doc) {
+  if (layout.libraryId == 0) {
+    if (!isTileListName(layout.name)) return false;
+    // The list's storage is a TileData[] of the maps' library, which must be known by now.
+    for (const nrbf::Library& lib : doc.libraries)
+      if (simpleName(lib.name) == s::kMapLibraryName) return takeTypes(layout, listMembers(lib.id));
+    return false;
+  }
+  if (!isOurLibrary(doc, layout.libraryId)) return false;
+  if (layout.name == s::kSaveDataClassName) return takeTypes(layout, saveDataMembers());
+  if (layout.name == s::kTileDataClassName) return takeTypes(layout, tileMembers());
+  return false;
+}
+
 class MapReader {
  public:
   explicit MapReader(const nrbf::Document& doc) : doc_(doc) {}
 
-  bool isOurs(const nrbf::ClassLayout& layout) const {
-    const nrbf::Library* lib = doc_.library(layout.libraryId);
-    return lib != nullptr && simpleName(lib->name) == s::kMapLibraryName;
-  }
+  bool isOurs(const nrbf::ClassLayout& layout) const { return isOurLibrary(doc_, layout.libraryId); }
 
   // Every user class in the stream must be one of ours: .NET refuses a stream naming a class
   // that does not exist.
@@ -83,7 +142,13 @@ class MapReader {
       if (arrayLayout == nullptr || arrayLayout->lengths.size() != 1) throw Failure{"_items is no list storage"};
       capacity = array.values.size();
       if (size < 0 || static_cast<std::size_t>(size) > capacity) throw Failure{"_size beyond the storage"};
-      for (std::int32_t i = 0; i < size; ++i) items.push_back(tile(array.values[static_cast<std::size_t>(i)]));
+      for (std::int32_t i = 0; i < size; ++i) {
+        std::shared_ptr<TileData> record = tile(array.values[static_cast<std::size_t>(i)]);
+        if (record)
+          items.push_back(std::move(record));
+        else
+          ++skippedTiles_;
+      }
     } else if (size != 0) {
       throw Failure{"_size without storage"};
     }
@@ -91,15 +156,9 @@ class MapReader {
     return map;
   }
 
- private:
-  static bool isTileListName(std::string_view name) {
-    if (!name.starts_with(s::kListTypePrefix)) return false;
-    const std::string_view rest = name.substr(s::kListTypePrefix.size());
-    if (!rest.starts_with(s::kMapLibraryName)) return false;
-    const std::string_view after = rest.substr(s::kMapLibraryName.size());
-    return after.starts_with(",") || after.starts_with("]");
-  }
+  int skippedTiles() const { return skippedTiles_; }
 
+ private:
   const nrbf::Value& required(const nrbf::Object& object, std::string_view name) const {
     const nrbf::Value* value = doc_.member(object, name);
     if (value == nullptr) throw Failure{"member " + std::string(name) + " missing"};
@@ -122,16 +181,21 @@ class MapReader {
     return static_cast<float>(value.real);
   }
 
-  std::array<float, 2> pair(const nrbf::Value& value, std::string_view what) const {
+  // The fight and the editor index x and y directly. An array of fewer than two Singles gives
+  // nothing (its tile is skipped); anything else but two Singles is refused.
+  std::optional<std::array<float, 2>> pair(const nrbf::Value& value, std::string_view what) const {
     const nrbf::Object& array = object(value, what);
     const nrbf::ArrayLayout* layout = doc_.arrayOf(array);
-    // The fight and the editor index x and y directly: anything but two Singles is refused.
-    if (layout == nullptr || layout->lengths.size() != 1 || array.values.size() != 2)
+    if (layout == nullptr || layout->lengths.size() != 1 || array.values.size() > 2)
       throw Failure{std::string(what) + " is no pair of Singles"};
-    return {single(array.values[0], what), single(array.values[1], what)};
+    for (const nrbf::Value& v : array.values) single(v, what);
+    if (array.values.size() < 2) return std::nullopt;
+    return std::array<float, 2>{single(array.values[0], what), single(array.values[1], what)};
   }
 
-  // The same TileData object listed twice stays one record, as it was when saved.
+  // The same TileData object listed twice stays one record, as it was when saved. A tile with a
+  // value that is not finite, or a scale or position of fewer than two numbers, has no place in the
+  // world: nothing (it is skipped, the map loads).
   std::shared_ptr<TileData> tile(const nrbf::Value& value) {
     const nrbf::Object& record = object(value, "tile");
     const nrbf::ClassLayout* layout = doc_.classOf(record);
@@ -140,15 +204,24 @@ class MapReader {
     if (const auto it = tiles_.find(record.id); it != tiles_.end()) return it->second;
     auto data = std::make_shared<TileData>();
     data->id = int32(required(record, s::kTileIdMember), "id");
-    data->scale = pair(required(record, s::kTileScaleMember), "scale");
-    data->position = pair(required(record, s::kTilePositionMember), "position");
+    const auto scale = pair(required(record, s::kTileScaleMember), "scale");
+    const auto position = pair(required(record, s::kTilePositionMember), "position");
     data->rotation = single(required(record, s::kTileRotationMember), "rotation");
+    if (scale && position) {
+      data->scale = *scale;
+      data->position = *position;
+    }
+    const bool placeable = scale && position && std::isfinite(data->scale[0]) && std::isfinite(data->scale[1]) &&
+                           std::isfinite(data->position[0]) && std::isfinite(data->position[1]) &&
+                           std::isfinite(data->rotation);
+    if (!placeable) data = nullptr;
     tiles_.emplace(record.id, data);
     return data;
   }
 
   const nrbf::Document& doc_;
   std::unordered_map<std::int32_t, std::shared_ptr<TileData>> tiles_;
+  int skippedTiles_ = 0;
 };
 
 }  // namespace
@@ -160,15 +233,10 @@ std::vector<std::uint8_t> encode(const SaveData& map) {
   w.header(kRootId, kHeaderId);
   w.library(kLibraryId, s::kMapLibraryDisplayName);
 
-  const std::array saveDataMembers{member(s::kTilesMember, BinaryType::SystemClass, PrimitiveType::None, s::kListTypeName)};
-  w.classWithMembersAndTypes(kRootId, s::kSaveDataClassName, saveDataMembers, kLibraryId);
+  w.classWithMembersAndTypes(kRootId, s::kSaveDataClassName, saveDataMembers(), kLibraryId);
   w.memberReference(kListId);
 
-  const std::array listMembers{
-      member(s::kListItemsMember, BinaryType::Class, PrimitiveType::None, s::kTileDataArrayClassName, kLibraryId),
-      member(s::kListSizeMember, BinaryType::Primitive, PrimitiveType::Int32),
-      member(s::kListVersionMember, BinaryType::Primitive, PrimitiveType::Int32)};
-  w.systemClassWithMembersAndTypes(kListId, s::kListTypeName, listMembers);
+  w.systemClassWithMembersAndTypes(kListId, s::kListTypeName, listMembers(kLibraryId));
   w.memberReference(kItemsId);
   w.int32(n);
   w.int32(map.tiles.version());
@@ -177,14 +245,11 @@ std::vector<std::uint8_t> encode(const SaveData& map) {
   for (std::int32_t i = 0; i < n; ++i) w.memberReference(kFirstTileId + i);
   w.nullSlots(c - n);
 
-  const std::array tileMembers{member(s::kTileIdMember, BinaryType::Primitive, PrimitiveType::Int32),
-                               member(s::kTileScaleMember, BinaryType::PrimitiveArray, PrimitiveType::Single),
-                               member(s::kTilePositionMember, BinaryType::PrimitiveArray, PrimitiveType::Single),
-                               member(s::kTileRotationMember, BinaryType::Primitive, PrimitiveType::Single)};
+  const std::vector<MemberInfo> tileLayout = tileMembers();
   for (std::int32_t i = 0; i < n; ++i) {
     const TileData& tile = *map.tiles[static_cast<std::size_t>(i)];
     if (i == 0) {
-      w.classWithMembersAndTypes(kFirstTileId, s::kTileDataClassName, tileMembers, kLibraryId);
+      w.classWithMembersAndTypes(kFirstTileId, s::kTileDataClassName, tileLayout, kLibraryId);
     } else {
       w.classWithId(kFirstTileId + i, kFirstTileId);
     }
@@ -204,7 +269,7 @@ std::vector<std::uint8_t> encode(const SaveData& map) {
 
 Decoded decode(std::span<const std::uint8_t> bytes) {
   Decoded result;
-  const nrbf::ReadResult read = nrbf::readStream(bytes);
+  const nrbf::ReadResult read = nrbf::readStream(bytes, {}, resolveMemberTypes);
   if (!read.ok()) {
     result.error = read.error + " at byte " + std::to_string(read.errorOffset);
     return result;
@@ -218,6 +283,7 @@ Decoded decode(std::span<const std::uint8_t> bytes) {
       return result;
     }
     result.map = reader.saveData(root);
+    result.skippedTiles = reader.skippedTiles();
     result.status = DecodeStatus::Map;
   } catch (const Failure& failure) {
     result.error = failure.text;

@@ -7,7 +7,8 @@
 //   TileData 5 with full member types, tiles 1..n-1 as ClassWithId of it |
 //   scale and position of tile i as Single arrays 5+n+2i and 6+n+2i | MessageEnd
 // decode reads any well-formed stream whose root is a SaveData (other orders, other ids, no
-// empty slots), through the general reader.
+// empty slots, the map's classes written without member types), through the general reader. A
+// tile with a value that is not finite is left out of the map and counted in skippedTiles.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,6 +31,7 @@ struct Decoded {
   DecodeStatus status = DecodeStatus::Unreadable;
   std::shared_ptr<SaveData> map;  // set when status is Map
   std::string error;              // why, when Unreadable
+  int skippedTiles = 0;           // tiles left out: a value not finite, a scale or position short
 };
 
 Decoded decode(std::span<const std::uint8_t> bytes);

@@ -106,8 +106,9 @@ bool MapFileStore::Save(std::string_view name) {
   // A map that our own reader would refuse (a non-finite number, beyond the reader's bounds) is
   // not written: it would replace a good file with one that never loads.
   const map_file_format::Decoded check = map_file_format::decode(bytes);
-  if (check.status != map_file_format::DecodeStatus::Map) {
-    platform::log::error(std::string(s::kLogMapSaveFailed) + path.string() + ": " + check.error);
+  if (check.status != map_file_format::DecodeStatus::Map || check.skippedTiles > 0 || bytes.size() > s::kMaxMapFileBytes) {
+    platform::log::error(std::string(s::kLogMapSaveFailed) + path.string() + ": " +
+                         (check.error.empty() ? std::string(s::kLogMapWouldNotReadBack) : check.error));
     return false;
   }
   // The new file replaces the old one only once it is whole on disk. The temporary file lies in
@@ -142,7 +143,10 @@ std::shared_ptr<SaveData> MapFileStore::LoadTile(std::string_view name) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(content->data());
   const map_file_format::Decoded decoded = map_file_format::decode({data, content->size()});
   switch (decoded.status) {
-    case map_file_format::DecodeStatus::Map: return decoded.map;
+    case map_file_format::DecodeStatus::Map:
+      for (int i = 0; i < decoded.skippedTiles; ++i)
+        platform::log::warning(std::string(s::kLogTileSkipped) + path.string());
+      return decoded.map;
     case map_file_format::DecodeStatus::NotSaveData: return nullptr;
     case map_file_format::DecodeStatus::Unreadable: break;
   }

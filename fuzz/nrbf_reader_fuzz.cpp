@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const map_file_format::Decoded decoded = map_file_format::decode(bytes);
   if (decoded.status != map_file_format::DecodeStatus::Map) return 0;
   // A map that was read writes back and reads again as the same map (shared records written
-  // out one by one may exceed the reader's value budget; that is the only excuse).
+  // out one by one may exceed the reader's value or memory budget; that is the only excuse).
   const map_file_format::Decoded again = map_file_format::decode(map_file_format::encode(*decoded.map));
   if (again.status == map_file_format::DecodeStatus::Map) {
     if (!sameMap(*decoded.map, *again.map)) std::abort();
-  } else if (!again.error.starts_with("too many values")) {
+  } else if (!again.error.starts_with("too many values") && !again.error.starts_with("document too large")) {
     std::abort();
   }
   return 0;

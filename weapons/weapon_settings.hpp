@@ -9,4 +9,13 @@ namespace weapons::settings {
 inline constexpr std::string_view kInvokeRingBuild = "CreateRing";  // projAutour: copies of the projectile
 inline constexpr std::string_view kInvokeRingBurst = "Explosion";   // projAutour: the burst
 
+// Blasts and traps (weapons/shared): delayed-call names.
+inline constexpr std::string_view kInvokeDestroyOnHit = "DestroyOnHitOff";  // DestroyOnHit: the switch-off
+
+
+// Electric effects (weapons/shared): delayed-call names.
+inline constexpr std::string_view kInvokeElecBladeRearm = "ElecBladeRearm";  // elecBlade: armed again
+inline constexpr std::string_view kInvokeElectricChange = "ElectricChange";  // disemblr: armed again
+inline constexpr std::string_view kInvokeRemoveInvis = "removeInvis";        // dividBullet: the end
+
 }  // namespace weapons::settings

@@ -5,6 +5,8 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/cards/cards_template.hpp"
+#include "weapons/gun/gun_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -24,7 +26,7 @@ constexpr WeaponEntry kRows[] = {
     {2, "Spear", nullptr, kClose},
     {3, "Bow", nullptr, kRangeEscape},
     {4, "Crossbow", nullptr, kRange},
-    {5, "Cards", nullptr, kRangeEscape},
+    {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
     {8, "Arm cannon", nullptr, kRange},
@@ -47,7 +49,7 @@ constexpr WeaponEntry kRows[] = {
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
-    {28, "Gun", nullptr, kRange},
+    {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", nullptr, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
     {31, "Portal gun", nullptr, kRangeEscape},

@@ -25,6 +25,7 @@ inline constexpr std::string_view kReachabilityOverrideVariable = "HF_NET_REACHA
 
 // Frame rate the main loop aims at.
 inline constexpr int kDefaultTargetFrameRate = 60;
+inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // frame length of a headless screenshot run
 
 // The locale variables, in the order that decides (the first set and meaningful one wins).
 inline constexpr std::string_view kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
@@ -57,5 +58,7 @@ inline constexpr std::string_view kLogLinkRefused = "app: refused to open a link
 inline constexpr std::string_view kLogOpenerMissing = "app: cannot open links, no opener program found";
 inline constexpr std::string_view kLogOpenerFailed = "app: cannot start the link opener";
 inline constexpr std::string_view kLogQuit = "app: quit requested";
+inline constexpr std::string_view kLogNoBackend = "hingefight: no display to draw on";
+inline constexpr std::string_view kLogScreenshotSaved = "hingefight: saved ";
 
 }  // namespace platform::app::settings

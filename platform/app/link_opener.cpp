@@ -48,7 +48,8 @@ std::string findInPath(std::string_view program) {
     size_t colon = dirs.find(':');
     std::string_view dir = dirs.substr(0, colon);
     dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-    if (dir.empty()) continue;  // an empty entry would mean the working folder: not trusted
+    // An empty or relative entry names a place below the working folder: not trusted.
+    if (dir.empty() || dir.front() != '/') continue;
     std::string candidate = std::string(dir) + "/" + std::string(program);
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
   }

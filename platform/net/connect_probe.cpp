@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/net/curl_global.hpp"
+#include "platform/net/http_transfer.hpp"
 
 namespace platform::net {
 namespace {
@@ -37,7 +38,7 @@ bool probeConnect(const std::string& host, int port, float timeoutSeconds,
   if (!easy) return false;
   CURL* h = easy.get();
   std::string url = "http://" + host + ":" + std::to_string(port) + "/";
-  long timeoutMs = std::lround(std::fmax(0.001f, timeoutSeconds) * 1000.0f);
+  const long timeoutMs = timeoutMilliseconds(timeoutSeconds);
   bool setUp = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
                curl_easy_setopt(h, CURLOPT_CONNECT_ONLY, 1L) == CURLE_OK &&
                curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs) == CURLE_OK &&

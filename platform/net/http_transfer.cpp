@@ -70,6 +70,11 @@ struct EasyDeleter {
 
 }  // namespace
 
+long timeoutMilliseconds(float seconds) {
+  if (!std::isfinite(seconds) || seconds > settings::kMaxTimeoutSeconds) seconds = settings::kDefaultTimeoutSeconds;
+  return std::lround(std::fmax(0.001f, seconds) * 1000.0f);
+}
+
 HttpResult performGet(const std::string& url, const HttpOptions& options,
                       const std::function<bool()>& shouldAbort) {
   std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
@@ -79,7 +84,7 @@ HttpResult performGet(const std::string& url, const HttpOptions& options,
   TransferState state;
   state.maxBodyBytes = options.maxBodyBytes;
   state.shouldAbort = &shouldAbort;
-  long timeoutMs = std::lround(std::fmax(0.001f, options.timeoutSeconds) * 1000.0f);
+  const long timeoutMs = timeoutMilliseconds(options.timeoutSeconds);
 
   bool setUp =
       curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&

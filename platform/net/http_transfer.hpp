@@ -10,6 +10,10 @@
 
 namespace platform::net {
 
+// A timeout in whole milliseconds for curl: at least 1; a timeout that is not finite or longer
+// than settings::kMaxTimeoutSeconds gets the default (it would overflow, or never end).
+long timeoutMilliseconds(float seconds);
+
 HttpResult performGet(const std::string& url, const HttpOptions& options,
                       const std::function<bool()>& shouldAbort);
 

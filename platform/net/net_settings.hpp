@@ -6,6 +6,7 @@
 namespace platform::net::settings {
 
 inline constexpr float kDefaultTimeoutSeconds = 5.0f;          // whole request, connect included
+inline constexpr float kMaxTimeoutSeconds = 600.0f;            // a longer or non-finite one gets the default
 inline constexpr size_t kDefaultMaxBodyBytes = 64 * 1024;     // a longer body fails as too large
 inline constexpr int kDefaultMaxRedirects = 3;
 inline constexpr size_t kMaxUrlLength = 2048;

@@ -22,8 +22,11 @@ Pixel RenderBackend::readPixel(int x, int y) const {
 bool RenderBackend::savePng(const std::string& path) const {
   const int w = width(), h = height();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = shot && SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, path.c_str()) == 0;
+  bool ok = shot && SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  SDL_RWops* file = ok ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+  ok = file != nullptr && IMG_SavePNG_RW(shot, file, 0) == 0;
+  // Buffered bytes reach the file only as it closes: a full disk shows there, not before.
+  if (file != nullptr && SDL_RWclose(file) != 0) ok = false;
   if (!ok) log::error(std::string(render::settings::kLogPngFailed) + path + ": " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   return ok;

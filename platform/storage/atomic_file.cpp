@@ -1,10 +1,13 @@
 #include "platform/storage/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <system_error>
 
@@ -40,18 +43,45 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The temporary name of one write: "<target name>.tmp.<process id>.<n>". Unique to the process
+// and to the write, so two copies of the game saving into one folder never share a file.
+std::string temporaryName(const std::filesystem::path& target) {
+  static std::atomic<unsigned long> writes{0};
+  return target.filename().string() + std::string(settings::kTemporarySuffix) + "." + std::to_string(::getpid()) +
+         "." + std::to_string(++writes);
+}
+
+// The process id in a temporary name of target's, or 0 when the name is none of them.
+pid_t writerOf(const std::string& name, const std::string& prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view rest = std::string_view(name).substr(prefix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (error != std::errc() || end == rest.data() || end == rest.data() + rest.size() || *end != '.') return 0;
+  return pid;
+}
+
+// A writer killed mid-save leaves its temporary file behind; the next save of the same target
+// removes those of processes that no longer exist, so kills never add up to a growing litter.
+void removeStaleTemporaries(const std::filesystem::path& tempFolder, const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + std::string(settings::kTemporarySuffix) + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(tempFolder, error), end; !error && it != end; it.increment(error)) {
+    const pid_t pid = writerOf(it->path().filename().string(), prefix);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                          std::string* error, const std::filesystem::path& temporaryFolder) {
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   const std::filesystem::path tempFolder = temporaryFolder.empty() ? folder : temporaryFolder;
-  // One fixed temporary name per target: a save cut short by a kill leaves one stale file that the
-  // next save truncates, never a growing litter.
-  const std::filesystem::path temp =
-      tempFolder / (target.filename().string() + std::string(settings::kTemporarySuffix));
+  const std::filesystem::path temp = tempFolder / temporaryName(target);
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     setError(error, describeErrno(temp.string()));
     return false;
@@ -73,13 +103,26 @@ bool writeFileAtomically(const std::filesystem::path& target, std::span<const st
   }
   syncFolder(folder);
   if (tempFolder != folder) syncFolder(tempFolder);
+  removeStaleTemporaries(tempFolder, target);
   return true;
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes,
                                          std::string* error) {
   setError(error, {});
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO, a device or a folder under the name (or a link to one) is refused before it is opened:
+  // opening a FIFO for reading waits for a writer for ever.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) {
+    if (errno != ENOENT) setError(error, describeErrno(path.string()));
+    return std::nullopt;
+  }
+  if (!S_ISREG(named.st_mode)) {
+    setError(error, path.string() + ": not a regular file");
+    return std::nullopt;
+  }
+  // Non-blocking all the same, in case the name is swapped for a FIFO between the two calls.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno != ENOENT) setError(error, describeErrno(path.string()));
     return std::nullopt;
@@ -94,6 +137,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
     setError(error, path.string() + ": file too large");
   } else {
     std::string buffer;
+    buffer.reserve(static_cast<std::size_t>(info.st_size));  // one allocation of the file's size
     char chunk[65536];
     bool ok = true;
     for (;;) {

@@ -13,7 +13,9 @@
 namespace platform::storage {
 
 // Writes bytes to target atomically. The temporary file lies in temporaryFolder (default: the
-// target's own folder; it must be on the same file system). Returns false, with the reason in
+// target's own folder; it must be on the same file system) and is named after the target, the
+// process and the write, so that processes never share one; those left by killed writers go at
+// the next save of the same target. Returns false, with the reason in
 // *error, and leaves the target untouched on any failure.
 bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                          std::string* error = nullptr,
@@ -21,6 +23,8 @@ bool writeFileAtomically(const std::filesystem::path& target, std::span<const st
 
 // The whole content of a regular file of at most maxBytes; nothing when it is missing, is not a
 // regular file, is larger, or cannot be read (the reason goes to *error, empty when missing).
+// Anything but a regular file (a FIFO, a device, a folder, or a link to one) is refused before it
+// is opened, so a read never blocks.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes,
                                          std::string* error = nullptr);
 

@@ -232,6 +232,11 @@ bool KeyValueFile::save() {
   root[s::kJsonValuesKey] = std::move(values);
   // Invalid UTF-8 in a string is replaced rather than thrown: a save never fails on content.
   const std::string text = root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+  // A file the next start would refuse as too large is not written: the old one stays.
+  if (text.size() > s::kMaxStoreFileBytes) {
+    log::error(std::string(s::kLogStoreTooLarge) + file_.string());
+    return false;
+  }
   std::string reason;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   if (!writeFileAtomically(file_, {bytes, text.size()}, &reason)) {

@@ -8,7 +8,8 @@
 // If it cannot even be moved aside, the store refuses to save over it.
 //
 // Saving: the whole map is written atomically (see atomic_file.hpp). A store with changes that are
-// not on disk yet is dirty; flushAllKeyValueFiles() saves every dirty store of the process.
+// not on disk yet is dirty; flushAllKeyValueFiles() saves every dirty store of the process. A store
+// whose file would be larger than a load accepts is not saved (the old file stays, it stays dirty).
 #include <cstdint>
 #include <filesystem>
 #include <map>

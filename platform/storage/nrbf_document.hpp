@@ -42,7 +42,7 @@ struct Value {
   std::int64_t integer = 0;   // Boolean, Char (code point), signed ints, TimeSpan and DateTime
                               // ticks, the referenced id, or the Decimal's index in texts
   std::uint64_t unsignedInteger = 0;  // Byte, UInt16, UInt32, UInt64
-  double real = 0.0;                  // Single (exact) and Double; always finite
+  double real = 0.0;                  // Single (exact) and Double; NaN and infinities as written
 
   bool isNull() const { return kind == Kind::Null; }
   bool isReference() const { return kind == Kind::Reference; }

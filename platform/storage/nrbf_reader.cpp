@@ -10,11 +10,18 @@
 //   maxTotalValues, before it is allocated: null runs (ObjectNullMultiple) let a few bytes stand
 //   for millions of elements, so bytes alone cannot bound object arrays. Arrays of primitives must
 //   also fit in the bytes left at their smallest element size. Rank products are checked step by
-//   step against the budget, so they cannot overflow.
+//   step against the budget, so they cannot overflow. A class record's member count is checked
+//   against the same budget before its member list is made.
+// - Memory: every object, layout, member, value and text is charged at its size in memory to
+//   maxDocumentBytes before it is made. A record of six bytes becomes an object of about a hundred,
+//   so without this a file of small records would cost many times its own size.
 // - Records written inline inside member values recurse; the depth is capped at maxNesting.
 // - Object ids and library ids must be non-zero and unique; a ClassWithId must name the metadata
 //   of a class read before it; null runs must not overrun their array.
-// - Single and Double values must be finite; a Char must be one well-formed UTF-8 sequence.
+// - A Char must be one well-formed UTF-8 sequence. Single and Double values are kept as they
+//   are, NaN and infinities included: what they may be is the reader of the document's business.
+// - Class records without member types (SystemClassWithMembers, ClassWithMembers) are read only
+//   when the caller's MemberTypeResolver knows the class; the stream cannot say how to read them.
 // - After MessageEnd the graph is checked: every reference must name an object (no dangling
 //   references), the graph must have no cycle (checked with an explicit stack, as a chain of a
 //   million references would overflow a recursive walk), every library id used must be defined,
@@ -63,7 +70,8 @@ std::size_t smallestSize(PrimitiveType t) {
 
 class Parser {
  public:
-  Parser(std::span<const std::uint8_t> bytes, const ReaderLimits& limits) : bytes_(bytes), limits_(limits) {}
+  Parser(std::span<const std::uint8_t> bytes, const ReaderLimits& limits, const MemberTypeResolver& resolver)
+      : bytes_(bytes), limits_(limits), resolver_(resolver) {}
 
   ReadResult run() {
     ReadResult result;
@@ -121,7 +129,7 @@ class Parser {
       length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
       if ((b & 0x80) == 0) break;
     }
-    if (!need(length)) return false;
+    if (!need(length) || !chargeBytes(length)) return false;
     out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
     pos_ += length;
     return true;
@@ -130,7 +138,18 @@ class Parser {
   bool charge(std::size_t values) {
     if (values > limits_.maxTotalValues - totalValues_) return fail("too many values");
     totalValues_ += values;
+    return chargeBytes(values * sizeof(Value));
+  }
+  bool chargeBytes(std::size_t bytes) {
+    if (bytes > limits_.maxDocumentBytes - documentBytes_) return fail("document too large");
+    documentBytes_ += bytes;
     return true;
+  }
+  // One more entry of a vector of T that grows by doubling (room for twice the entries at worst)
+  // and, where given, of an id index.
+  template <typename T>
+  bool chargeEntry(std::size_t indexBytes = 0) {
+    return chargeBytes(2 * sizeof(T) + indexBytes);
   }
 
   bool utf8Char(std::int64_t& codePoint) {
@@ -186,22 +205,18 @@ class Parser {
       case PrimitiveType::Single: {
         std::uint32_t bits = 0;
         if (!little(bits)) return false;
-        const float f = std::bit_cast<float>(bits);
-        if (!std::isfinite(f)) return fail("non-finite Single");
-        out.real = f;
+        out.real = std::bit_cast<float>(bits);
         return true;
       }
       case PrimitiveType::Double: {
         std::uint64_t bits = 0;
         if (!little(bits)) return false;
-        const double d = std::bit_cast<double>(bits);
-        if (!std::isfinite(d)) return fail("non-finite Double");
-        out.real = d;
+        out.real = std::bit_cast<double>(bits);
         return true;
       }
       case PrimitiveType::Decimal: {
         std::string text;
-        if (!string(text)) return false;
+        if (!chargeEntry<std::string>() || !string(text)) return false;
         out.integer = static_cast<std::int64_t>(doc_.texts.size());
         doc_.texts.push_back(std::move(text));
         return true;
@@ -254,7 +269,7 @@ class Parser {
 
   bool library() {
     Library lib;
-    if (!id(lib.id) || !string(lib.name)) return false;
+    if (!chargeEntry<Library>(kIndexEntryBytes) || !id(lib.id) || !string(lib.name)) return false;
     if (!doc_.libraryIndex.emplace(lib.id, doc_.libraries.size()).second) return fail("duplicate library id");
     doc_.libraries.push_back(std::move(lib));
     return true;
@@ -277,15 +292,25 @@ class Parser {
     return true;
   }
 
-  // ClassInfo, then MemberTypeInfo, then (for user classes) the library id.
-  bool classLayout(std::int32_t& objectId, ClassLayout& layout, bool withLibrary) {
+  // ClassInfo: the object id, the class name and the member names.
+  bool classInfo(std::int32_t& objectId, ClassLayout& layout, bool withTypes) {
     std::int32_t memberCount = 0;
-    if (!id(objectId) || !string(layout.name) || !count(memberCount)) return false;
-    // Each member needs at least a name byte and a type byte.
-    if (static_cast<std::size_t>(memberCount) > left() / 2) return fail("member count beyond the stream");
-    layout.members.resize(static_cast<std::size_t>(memberCount));
+    if (!chargeEntry<ClassLayout>() || !id(objectId) || !string(layout.name) || !count(memberCount)) return false;
+    // Each member needs at least a name byte (and a type byte when types follow), and is a value
+    // of every object of the class: both bound the count before the list is made.
+    const auto members = static_cast<std::size_t>(memberCount);
+    if (members > left() / (withTypes ? 2 : 1)) return fail("member count beyond the stream");
+    if (members > limits_.maxTotalValues - totalValues_) return fail("too many values");
+    if (!chargeBytes(members * sizeof(MemberInfo))) return false;
+    layout.members.resize(members);
     for (MemberInfo& m : layout.members)
       if (!string(m.name)) return false;
+    return true;
+  }
+
+  // ClassInfo, then MemberTypeInfo, then (for user classes) the library id.
+  bool classLayout(std::int32_t& objectId, ClassLayout& layout, bool withLibrary) {
+    if (!classInfo(objectId, layout, true)) return false;
     for (MemberInfo& m : layout.members)
       if (!binaryType(m.binaryType)) return false;
     for (MemberInfo& m : layout.members)
@@ -294,11 +319,24 @@ class Parser {
     return true;
   }
 
+  // ClassInfo, then (for user classes) the library id; the member types come from the resolver.
+  bool untypedClassLayout(std::int32_t& objectId, ClassLayout& layout, bool withLibrary) {
+    if (!resolver_) return fail("class record without member types");
+    if (!classInfo(objectId, layout, false)) return false;
+    if (withLibrary && !id(layout.libraryId)) return false;
+    if (!resolver_(layout, doc_)) return fail("class without member types not known");
+    for (const MemberInfo& m : layout.members)
+      if (m.binaryType == BinaryType::Primitive && !isValuePrimitive(static_cast<std::uint8_t>(m.primitive)))
+        return fail("class without member types not known");
+    return true;
+  }
+
   std::size_t addObject(Object::Kind kind, std::int32_t objectId, std::size_t layout) {
     if (!doc_.objectIndex.emplace(objectId, doc_.objects.size()).second) {
       fail("duplicate object id");
       return std::numeric_limits<std::size_t>::max();
     }
+    if (!chargeEntry<Object>(kIndexEntryBytes)) return std::numeric_limits<std::size_t>::max();
     Object object;
     object.kind = kind;
     object.id = objectId;
@@ -338,7 +376,7 @@ class Parser {
       case RecordType::ArraySingleString: {
         ArrayLayout layout;
         std::int32_t length = 0;
-        if (!id(objectId) || !count(length)) return false;
+        if (!chargeEntry<ArrayLayout>() || !id(objectId) || !count(length)) return false;
         layout.lengths = {length};
         layout.lowerBounds = {0};
         if (record == RecordType::ArraySinglePrimitive) {
@@ -351,7 +389,12 @@ class Parser {
         return arrayObject(objectId, std::move(layout), static_cast<std::size_t>(length), depth);
       }
       case RecordType::SystemClassWithMembers:
-      case RecordType::ClassWithMembers: return fail("class record without member types");
+      case RecordType::ClassWithMembers: {
+        ClassLayout layout;
+        if (!untypedClassLayout(objectId, layout, record == RecordType::ClassWithMembers)) return false;
+        doc_.classes.push_back(std::move(layout));
+        return classObject(objectId, doc_.classes.size() - 1, depth);
+      }
       default: return fail("unexpected record");
     }
   }
@@ -386,6 +429,8 @@ class Parser {
     layout.arrayType = static_cast<BinaryArrayType>(arrayType);
     if (!int32(rank)) return false;
     if (rank < 1 || rank > limits_.maxRank) return fail("bad array rank");
+    if (!chargeEntry<ArrayLayout>() || !chargeBytes(2 * sizeof(std::int32_t) * static_cast<std::size_t>(rank)))
+      return false;
     std::size_t total = 1;
     for (std::int32_t r = 0; r < rank; ++r) {
       std::int32_t length = 0;
@@ -530,10 +575,15 @@ class Parser {
     return true;
   }
 
+  // An id index's share of one entry: its node and bucket.
+  static constexpr std::size_t kIndexEntryBytes = 48;
+
   std::span<const std::uint8_t> bytes_;
   const ReaderLimits& limits_;
+  const MemberTypeResolver& resolver_;
   std::size_t pos_ = 0;
   std::size_t totalValues_ = 0;
+  std::size_t documentBytes_ = 0;
   Document doc_;
   std::string error_;
   std::size_t errorOffset_ = 0;
@@ -571,8 +621,9 @@ const Library* Document::library(std::int32_t id) const {
   return it == libraryIndex.end() ? nullptr : &libraries[it->second];
 }
 
-ReadResult readStream(std::span<const std::uint8_t> bytes, const ReaderLimits& limits) {
-  return Parser(bytes, limits).run();
+ReadResult readStream(std::span<const std::uint8_t> bytes, const ReaderLimits& limits,
+                      const MemberTypeResolver& resolveMemberTypes) {
+  return Parser(bytes, limits, resolveMemberTypes).run();
 }
 
 }  // namespace platform::storage::nrbf

@@ -8,6 +8,8 @@ inline constexpr std::string_view kGameFolderName = "hingefight";      // under 
 inline constexpr std::string_view kDataHomeVariable = "XDG_DATA_HOME";
 inline constexpr std::string_view kHomeVariable = "HOME";
 inline constexpr std::string_view kTemporaryFolderPrefix = "hingefight-data-";  // temporary data folders
+inline constexpr std::string_view kTemporaryFolderVariable = "TMPDIR";
+inline constexpr std::string_view kFallbackTemporaryFolder = "/tmp";
 inline constexpr std::string_view kFallbackDataHome = ".local/share";  // under $HOME
 inline constexpr std::string_view kPreferencesFileName = "prefs.json";
 inline constexpr std::string_view kSaveGameFileName = "savegame.json";
@@ -39,6 +41,8 @@ inline constexpr std::string_view kLogKeptAside = "storage: kept the unreadable 
 inline constexpr std::string_view kLogCannotKeepAside = "storage: cannot move the unreadable file aside, it will not be overwritten: ";
 inline constexpr std::string_view kLogWriteFailed = "storage: cannot write ";
 inline constexpr std::string_view kLogWriteRefused = "storage: refusing to overwrite an unreadable file: ";
+inline constexpr std::string_view kLogStoreTooLarge = "storage: not saved, larger than a store may be: ";
+inline constexpr std::string_view kLogNoTemporaryFolder = "storage: cannot make a temporary data folder in ";
 inline constexpr std::string_view kLogNoDataFolder = "storage: cannot create the data folder ";
 
 }  // namespace platform::storage::settings

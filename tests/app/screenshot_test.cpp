@@ -1,44 +1,43 @@
 // The program itself: `hingefight --screenshot FILE --frames N` runs headless and saves a PNG
-// that shows a scene (many colours), then exits 0.
-#include <SDL.h>
-#include <SDL_image.h>
+// that shows a scene (many colours), then exits 0; a screenshot that cannot be written is an
+// error with a non-zero exit.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
+
+#include "tests/support/png_colours.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
+int runProgram(const std::string& arguments) {
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy \"") + HINGEFIGHT_PROGRAM + "\" " + arguments;
+  return std::system(command.c_str());
+}
+
 TEST(ProgramTest, ScreenshotRunProducesANonBlankPng) {
-  const std::string path = ::testing::TempDir() + "hingefight_screenshot_test.png";
-  std::remove(path.c_str());
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy \"") + HINGEFIGHT_PROGRAM + "\" --screenshot \"" + path +
-                              "\" --frames 30";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->w, 1280);
-  EXPECT_EQ(image->h, 720);
-  std::set<uint32_t> colours;
-  const auto* pixels = static_cast<const uint8_t*>(image->pixels);
-  for (int y = 0; y < image->h; y += 4)
-    for (int x = 0; x < image->w; x += 4) {
-      const uint8_t* p = pixels + y * image->pitch + x * 4;
-      colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
-    }
-  SDL_FreeSurface(image);
-  EXPECT_GT(colours.size(), 20u);  // a sky gradient, ground, shapes and text, not one fill
+  const test_support::TempFolder folder("screenshot");
+  const std::string path = (folder / "hingefight_screenshot_test.png").string();
+  ASSERT_EQ(runProgram("--screenshot \"" + path + "\" --frames 30"), 0);
+  const test_support::PngColours png = test_support::pngColours(path);
+  ASSERT_TRUE(png.loaded);
+  EXPECT_EQ(png.width, 1280);
+  EXPECT_EQ(png.height, 720);
+  EXPECT_GT(png.colours, 20);  // a sky gradient, ground, shapes and text, not one fill
+}
+
+// A full disk, a missing folder or a folder in the file's place: never "saved" with exit 0.
+TEST(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  const test_support::TempFolder folder("screenshot");
+  for (const std::string& path : {std::string("/dev/full"), (folder / "missing" / "shot.png").string(),
+                                  folder.path().string()}) {
+    EXPECT_NE(runProgram("--screenshot \"" + path + "\" --frames 2 2>/dev/null"), 0) << path;
+  }
 }
 
 TEST(ProgramTest, UnknownOptionExitsWithAnError) {
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy \"") + HINGEFIGHT_PROGRAM + "\" --bogus 1 2>/dev/null";
-  int status = std::system(command.c_str());
-  EXPECT_NE(status, 0);
+  EXPECT_NE(runProgram("--bogus 1 2>/dev/null"), 0);
 }
 
 }  // namespace

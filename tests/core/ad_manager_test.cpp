@@ -20,6 +20,7 @@
 #include "platform/runtime/world.hpp"
 #include "platform/storage/preferences_store.hpp"
 #include "platform/storage/save_game_store.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace core {
 namespace {
@@ -41,10 +42,8 @@ constexpr int kFightScene = 1;
 class AdManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hf-ads-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    home = pattern;
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    dataHome = std::make_unique<test_support::TempDataHome>();
+    home = dataHome->path();
     ::setenv("LANGUAGE", "en_US", 1);
     log::setSink([this](log::Level, std::string_view line) { lines.push_back(std::string(line)); });
     prefs = std::make_unique<PreferencesStore>(home / "prefs.json");
@@ -58,8 +57,7 @@ class AdManagerTest : public ::testing::Test {
     AdManager::Instance.reset();
     AdManager::grantSurvivalContinue = nullptr;
     log::setSink(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
+    dataHome.reset();
   }
 
   static void buildScene(World& w, bool fight, bool presetEuropean) {
@@ -101,6 +99,7 @@ class AdManagerTest : public ::testing::Test {
     return delays;
   }
 
+  std::unique_ptr<test_support::TempDataHome> dataHome;  // XDG_DATA_HOME points here
   std::filesystem::path home;
   std::unique_ptr<PreferencesStore> prefs;
   std::unique_ptr<SaveGameStore> save;

@@ -11,6 +11,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite.hpp"
 #include "tests/core/fighter_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace core::testing {
 namespace {
@@ -56,7 +57,8 @@ TEST(FightViewTest, TheFightCameraFramesBothFightersAndTheirHealthBars) {
   a->CharData->ApplyDamage(0.3f);
   b->CharData->ApplyDamage(0.6f);
   arena.harness.frames(5, 1.0f / 60.0f);
-  ASSERT_TRUE(arena.harness.savePng((std::filesystem::temp_directory_path() / "fight_view.png").string()));
+  const test_support::TempFolder pictures("fight-view");
+  ASSERT_TRUE(arena.harness.savePng(pictures / "fight_view.png"));
 
   EXPECT_EQ(fightCam->OptionViewCam, 1);  // one human against one opponent
   EXPECT_NEAR(camera->orthographicSize, cameraDualJoystick::kBaseSize + (12.0f - 16.9f) / 5.0f, 1.5f);

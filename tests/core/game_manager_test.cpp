@@ -16,6 +16,7 @@
 #include "platform/runtime/world.hpp"
 #include "platform/storage/preferences_store.hpp"
 #include "platform/storage/save_game_store.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace core {
 namespace {
@@ -30,10 +31,8 @@ namespace log = platform::log;
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hf-gm-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    home = pattern;
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    dataHome = std::make_unique<test_support::TempDataHome>();
+    home = dataHome->path();
     ::setenv("LANGUAGE", "en_US", 1);  // no consent panel: the store is what is tested here
     log::setSink([this](log::Level level, std::string_view line) {
       lines.push_back(std::string(line));
@@ -46,8 +45,7 @@ class GameManagerTest : public ::testing::Test {
     GameManager::useStores({});
     GameManager::instance.reset();
     log::setSink(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
+    dataHome.reset();
   }
 
   // A new process as far as the store can tell: the world goes, the stores are read afresh.
@@ -71,6 +69,7 @@ class GameManagerTest : public ::testing::Test {
     return false;
   }
 
+  std::unique_ptr<test_support::TempDataHome> dataHome;  // XDG_DATA_HOME points here
   std::filesystem::path home;
   std::unique_ptr<PreferencesStore> prefs;
   std::unique_ptr<SaveGameStore> save;

@@ -19,6 +19,7 @@
 #include "scenes/fight/fight_scene.hpp"
 #include "scenes/registry/register_scenes.hpp"
 #include "tests/support/harness.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace core {
 namespace {
@@ -45,7 +46,11 @@ std::unique_ptr<test_support::Harness> loadSurvival(int mapSurvival, int playerT
   return h;
 }
 
-std::string picture(const std::string& name) { return ::testing::TempDir() + "survival_" + name + ".png"; }
+// Pictures of the run, kept only for the length of the test program.
+std::string picture(const std::string& name) {
+  static const test_support::TempFolder pictures("survival");
+  return pictures / ("survival_" + name + ".png");
+}
 
 TEST(SurvivalScene, FirstMapRunsAComputerPlayerToTheEndOfItsRun) {
   auto h = loadSurvival(setup_settings::kSurvivalMapFirst, 3);

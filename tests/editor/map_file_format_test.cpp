@@ -1,8 +1,14 @@
 // Map file bytes: the exact record layout for the list's room and ids, the empty-slot records,
-// and streams of another valid shape that load the same map.
+// streams of another valid shape (or without member types) that load the same map, and tiles
+// that cannot be placed left out.
 #include "editor/map_file_format.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 
 #include "editor/editor_settings.hpp"
 #include "platform/storage/nrbf_writer.hpp"
@@ -226,7 +232,7 @@ TEST(MapFileFormat, SortsStreamsIntoMapsOtherRootsAndUnreadable) {
       {"other library", otherLibrary.bytes, DecodeStatus::Unreadable},
       {"cut short", std::vector<std::uint8_t>(goodBytes.begin(), goodBytes.end() - 3), DecodeStatus::Unreadable},
       {"not MS-NRBF", {'{', '}', '\n'}, DecodeStatus::Unreadable},
-      {"scale of one Single", shortScale, DecodeStatus::Unreadable},
+      {"scale of one Single (its tile is skipped)", shortScale, DecodeStatus::Map},
       {"null tile within the size", oversized, DecodeStatus::Unreadable},
   };
   for (const auto& c : cases) EXPECT_EQ(map_file_format::decode(c.bytes).status, c.status) << c.name;
@@ -244,6 +250,137 @@ TEST(MapFileFormat, ARecordListedTwiceStaysOneRecord) {
   const map_file_format::Decoded decoded = map_file_format::decode(b.bytes);
   ASSERT_EQ(decoded.status, map_file_format::DecodeStatus::Map) << decoded.error;
   EXPECT_EQ(decoded.map->tiles[0], decoded.map->tiles[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// The three-tile map written as another writer does under other format settings: every class
+// record without member types (SaveData and TileData as ClassWithMembers, the list as
+// SystemClassWithMembers), the members of TileData in another order.
+NrbfBytes untypedThreeTiles() {
+  NrbfBytes b;
+  b.header(1).u8(12).i32(2).str(s::kMapLibraryDisplayName);
+  b.u8(3).i32(1).str("SaveData").i32(1).str("tiles").i32(2).ref(3);
+  b.u8(2).i32(3).str(s::kListTypeName).i32(3).str("_items").str("_size").str("_version").ref(4).i32(3).i32(9);
+  items(b, 3).ref(5).ref(6).ref(7);
+  b.u8(3).i32(5).str("TileData").i32(4).str("rotation").str("scale").str("id").str("position").i32(2);
+  b.f32(0.0f).ref(8).i32(3).ref(9);
+  b.u8(1).i32(6).i32(5).f32(90.0f).ref(10).i32(1).ref(11);
+  b.u8(1).i32(7).i32(5).f32(270.0f).ref(12).i32(12).ref(13);
+  pair(b, 8, 1.0f, 1.0f);
+  pair(b, 9, -2.5f, 0.5f);
+  pair(b, 10, 2.0f, 0.25f);
+  pair(b, 11, 3.0f, -1.0f);
+  pair(b, 12, 0.5f, 4.0f);
+  pair(b, 13, 10.0f, 7.75f);
+  return b.end();
+}
+
+TEST(MapFileFormat, ClassRecordsWithoutMemberTypesLoadForTheMapsOwnClasses) {
+  const map_file_format::Decoded decoded = map_file_format::decode(untypedThreeTiles().bytes);
+  ASSERT_EQ(decoded.status, map_file_format::DecodeStatus::Map) << decoded.error;
+  SaveData expected;
+  expected.tiles = TileList(threeTileRecords(), 3, 9);
+  expectSameTiles(*decoded.map, expected);
+  EXPECT_EQ(decoded.map->tiles.version(), 9);
+}
+
+// Any other class without member types is refused: nothing says how to read its values.
+TEST(MapFileFormat, ClassRecordsWithoutMemberTypesOfAnyOtherClassAreRefused) {
+  auto withLibrary = [] { return NrbfBytes{}.header(1).u8(12).i32(2).str(s::kMapLibraryDisplayName); };
+  const struct {
+    const char* name;
+    NrbfBytes bytes;
+  } cases[] = {
+      {"another class of the maps' library",
+       withLibrary().u8(3).i32(1).str("Nonsense").i32(1).str("tiles").i32(2).u8(10).end()},
+      {"SaveData of another library",
+       NrbfBytes{}.header(1).u8(12).i32(2).str("Elsewhere").u8(3).i32(1).str("SaveData").i32(1).str("tiles").i32(2)
+           .u8(10).end()},
+      {"a system class that is no list of tiles",
+       withLibrary().u8(2).i32(1).str("System.Object").i32(1).str("tiles").u8(10).end()},
+      {"SaveData with a member it does not have",
+       withLibrary().u8(3).i32(1).str("SaveData").i32(1).str("walls").i32(2).u8(10).end()},
+      {"SaveData with its member twice",
+       withLibrary().u8(3).i32(1).str("SaveData").i32(2).str("tiles").str("tiles").i32(2).u8(10).u8(10).end()},
+      {"a list before the maps' library is known",
+       NrbfBytes{}.header(1).u8(2).i32(1).str(s::kListTypeName).i32(3).str("_items").str("_size").str("_version")
+           .u8(10).i32(0).i32(0).end()},
+  };
+  for (const auto& c : cases) {
+    const map_file_format::Decoded decoded = map_file_format::decode(c.bytes.bytes);
+    EXPECT_EQ(decoded.status, map_file_format::DecodeStatus::Unreadable) << c.name;
+    EXPECT_TRUE(decoded.error.starts_with("class without member types not known")) << c.name << ": " << decoded.error;
+  }
+}
+
+// A tile with a value that is not finite cannot be placed: it is left out, the rest loads.
+TEST(MapFileFormat, ATileWithANumberThatIsNotFiniteIsSkipped) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* field;
+    std::array<float, 5> values;  // scale x, y, position x, y, rotation of the middle tile
+  } cases[] = {
+      {"scale x", {nan, 0.25f, 3.0f, -1.0f, 90.0f}},  {"scale y", {2.0f, inf, 3.0f, -1.0f, 90.0f}},
+      {"position x", {2.0f, 0.25f, -inf, -1.0f, 90.0f}}, {"position y", {2.0f, 0.25f, 3.0f, nan, 90.0f}},
+      {"rotation", {2.0f, 0.25f, 3.0f, -1.0f, inf}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    SaveData map;
+    map.tiles = TileList(threeTileRecords(), 4, 1);
+    TileData& middle = *map.tiles[1];
+    middle.scale = {c.values[0], c.values[1]};
+    middle.position = {c.values[2], c.values[3]};
+    middle.rotation = c.values[4];
+    const map_file_format::Decoded decoded = map_file_format::decode(map_file_format::encode(map));
+    ASSERT_EQ(decoded.status, map_file_format::DecodeStatus::Map) << decoded.error;
+    EXPECT_EQ(decoded.skippedTiles, 1);
+    SaveData expected;
+    const auto records = threeTileRecords();
+    expected.tiles = TileList({records[0], records[2]}, 4, 1);
+    expectSameTiles(*decoded.map, expected);
+    EXPECT_EQ(decoded.map->tiles.capacity(), 4u);
+  }
+}
+
+// A scale or position stored as fewer than two numbers cannot be placed either: that tile is left
+// out, the rest loads. The pair's array is cut short in the saved bytes.
+TEST(MapFileFormat, ATileWithAShortPairIsSkipped) {
+  const struct {
+    const char* field;
+    bool scale;       // cut the scale (else the position)
+    int keep;         // numbers left in the array
+  } cases[] = {{"scale, one number", true, 1}, {"scale, none", true, 0}, {"position, one number", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    SaveData map;
+    map.tiles = TileList(threeTileRecords(), 4, 1);
+    TileData& middle = *map.tiles[1];
+    const std::array<float, 2> marker = {7.25f, -0.125f};
+    (c.scale ? middle.scale : middle.position) = marker;
+    std::vector<std::uint8_t> bytes = map_file_format::encode(map);
+    // ArraySinglePrimitive: kind 15, object id, length, the primitive type, then the Singles.
+    std::vector<std::uint8_t> pairBytes(8);
+    std::memcpy(pairBytes.data(), marker.data(), 8);
+    auto at = std::search(bytes.begin(), bytes.end(), pairBytes.begin(), pairBytes.end());
+    ASSERT_NE(at, bytes.end());
+    const auto lengthAt = at - 5;
+    ASSERT_EQ(*(lengthAt - 5), 15);
+    ASSERT_EQ(*lengthAt, 2);
+    *lengthAt = static_cast<std::uint8_t>(c.keep);
+    bytes.erase(at + 4 * c.keep, at + 8);
+    const map_file_format::Decoded decoded = map_file_format::decode(bytes);
+    ASSERT_EQ(decoded.status, map_file_format::DecodeStatus::Map) << decoded.error;
+    EXPECT_EQ(decoded.skippedTiles, 1);
+    SaveData expected;
+    const auto records = threeTileRecords();
+    expected.tiles = TileList({records[0], records[2]}, 4, 1);
+    expectSameTiles(*decoded.map, expected);
+  }
 }
 
 }  // namespace

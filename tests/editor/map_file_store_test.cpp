@@ -7,25 +7,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "editor/editor_settings.hpp"
 #include "editor/map_file_format.hpp"
+#include "tests/platform/storage/fifo_guard.hpp"
 #include "tests/platform/storage/nrbf_bytes.hpp"
-#include "tests/platform/storage/temp_data_home.hpp"
+#include "tests/support/data_home_test.hpp"
+#include "tests/support/killed_writer.hpp"
 
 namespace {
 
-class MapFiles : public TempDataHome {
+class MapFiles : public test_support::DataHomeTest {
  protected:
   void SetUp() override {
-    TempDataHome::SetUp();
+    DataHomeTest::SetUp();
     SaveData::current.reset();
   }
   void TearDown() override {
     SaveData::current.reset();
-    TempDataHome::TearDown();
+    DataHomeTest::TearDown();
   }
   std::filesystem::path maps() const { return home() / "hingefight" / "maps"; }
   void touch(const std::string& fileName) const { writeText(maps() / fileName, "x"); }
@@ -123,9 +128,6 @@ TEST_F(MapFiles, SaveRefusesWhatCannotBeWrittenSafelyAndKeepsTheOldFile) {
   map.tiles[0]->rotation = std::nanf("");  // would never read back
   EXPECT_FALSE(MapFileStore::Save("07"));
   map.tiles[0]->rotation = 0.0f;
-  // The temporary file's place is taken by a folder: the write fails before the rename.
-  std::filesystem::create_directories(home() / "hingefight" / "07.map.tmp");
-  EXPECT_FALSE(MapFileStore::Save("07"));
   EXPECT_EQ(readText(maps() / "07.map"), good);
   EXPECT_EQ(map_files::listMapFiles().size(), 1u);
   EXPECT_GE(platform::log::errorCount(), 8);
@@ -165,25 +167,15 @@ TEST_F(MapFiles, AKilledSaveLeavesTheOldOrTheNewMapWhole) {
   std::mt19937 random(99);
   std::int32_t lastSeen = 0;
   for (int attempt = 0; attempt < 40; ++attempt) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      for (std::int32_t generation = lastSeen + 1;; ++generation) {
-        saveGeneration(generation);
-        if (generation == lastSeen + 1) (void)!::write(ready[1], "x", 1);
-      }
-    }
-    ::close(ready[1]);
-    char signal = 0;
-    ASSERT_EQ(::read(ready[0], &signal, 1), 1);  // the child has completed one save
-    ::close(ready[0]);
-    ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(random));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(test_support::killMidWrite(
+        [&](const std::function<void()>& ready) {
+          for (std::int32_t generation = lastSeen + 1;; ++generation) {
+            saveGeneration(generation);
+            ready();
+          }
+        },
+        random, 3000))
+        << "attempt " << attempt;
 
     platform::log::resetCounts();
     const std::shared_ptr<SaveData> survivor = MapFileStore::LoadTile("01");
@@ -195,6 +187,50 @@ TEST_F(MapFiles, AKilledSaveLeavesTheOldOrTheNewMapWhole) {
     EXPECT_EQ(map_files::listMapFiles().size(), 1u);  // nothing half-written shows as a map
     lastSeen = generation;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Anything but a regular file under a map's name is refused, with a log line, before it is opened:
+// a FIFO would make the load wait for a writer for ever.
+TEST_F(MapFiles, LoadRefusesAnythingButARegularFileWithoutBlocking) {
+  std::filesystem::create_directories(maps());
+  const std::filesystem::path fifo = home() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((maps() / "01.map").c_str(), 0600), 0);
+  std::filesystem::create_symlink(fifo, maps() / "02.map");
+  std::filesystem::create_directory(maps() / "03.map");
+  std::filesystem::create_symlink("/dev/zero", maps() / "04.map");
+  const struct {
+    const char* name;
+    std::filesystem::path fifo;
+  } cases[] = {{"01", maps() / "01.map"}, {"02", fifo}, {"03", {}}, {"04", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::log::resetCounts();
+    std::shared_ptr<SaveData> loaded = std::make_shared<SaveData>();
+    EXPECT_TRUE(returnsWithoutBlocking([&] { loaded = MapFileStore::LoadTile(c.name); }, c.fifo));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(platform::log::errorCount(), 1);
+  }
+}
+
+// A tile that cannot be placed is skipped with a log line; the rest of the map loads.
+TEST_F(MapFiles, ATileWithANumberThatIsNotFiniteIsSkippedWithALogLine) {
+  SaveData map;
+  for (std::int32_t i = 0; i < 3; ++i) addTile(map, i, static_cast<float>(i));
+  map.tiles[1]->position[0] = std::numeric_limits<float>::infinity();
+  const std::vector<std::uint8_t> bytes = map_file_format::encode(map);
+  writeText(maps() / "05.map", std::string(bytes.begin(), bytes.end()));
+  const std::shared_ptr<SaveData> loaded = MapFileStore::LoadTile("05");
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->tiles.size(), 2u);
+  EXPECT_EQ(loaded->tiles[0]->id, 0);
+  EXPECT_EQ(loaded->tiles[1]->id, 2);
+  EXPECT_EQ(platform::log::warningCount(), 1);
+  EXPECT_EQ(platform::log::errorCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/harness.hpp"
 
+#include "tests/support/temp_folder.hpp"
+
 #include "platform/app/engine.hpp"
 #include "platform/render/offscreen_backend.hpp"
 #include "platform/render/renderer.hpp"
@@ -9,7 +11,7 @@
 namespace test_support {
 
 Harness::Harness(HarnessOptions options) {
-  if (options.freshDataFolder) data_ = std::make_unique<platform::storage::TemporaryDataFolder>();
+  if (options.freshDataFolder) data_ = std::make_unique<TempDataHome>();
   world_ = std::make_unique<platform::World>();
   platform::EngineDef def;
   if (options.offscreen) def.backend = platform::OffscreenBackend::create(options.screenWidth, options.screenHeight);

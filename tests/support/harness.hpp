@@ -7,7 +7,7 @@
 //   h.steps(500);                       // 500 physics steps, one per frame, frame hooks included
 //   h.input().script().press(1, {100, 600});
 //   h.frames(10, 1.0f / 60.0f);        // frames of a given length
-//   h.savePng("/tmp/look.png");         // with HarnessOptions::offscreen
+//   h.savePng(folder / "look.png");     // with HarnessOptions::offscreen, folder a TempFolder
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ struct HarnessOptions {
   bool offscreen = false;  // draw frames into an offscreen surface (for probes and PNGs)
   int screenWidth = 1280;  // pixels
   int screenHeight = 720;
-  bool freshDataFolder = true;  // point XDG_DATA_HOME at a new temporary folder
+  bool freshDataFolder = true;  // point XDG_DATA_HOME at a new folder under the build tree
   bool online = true;           // what the reachability check answers
   // Links the game opens are recorded in openedLinks(); no browser is ever started.
 };

@@ -25,6 +25,7 @@
 #include "platform/app/system_language.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace platform::app {
 namespace {
@@ -144,17 +145,23 @@ TEST_F(AppTest, LinkOpenerLaunchesOnlyAcceptedAddressesAndLogsRefusals) {
 
 // The real opener, with a stand-in xdg-open first in PATH that writes down its arguments: the
 // address must arrive as one argument, untouched by any shell.
-TEST_F(AppTest, SystemOpenerPassesTheAddressAsOneArgument) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("hf-opener-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  fs::path record = dir / "args.txt";
+// A stand-in xdg-open in `dir` that writes its argument count and first argument to `record`.
+void writeStandInOpener(const std::filesystem::path& dir, const std::filesystem::path& record) {
+  std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "xdg-open");
     script << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > '" << record.string() << ".tmp'\nmv '"
            << record.string() << ".tmp' '" << record.string() << "'\n";
   }
-  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+}
+
+TEST_F(AppTest, SystemOpenerPassesTheAddressAsOneArgument) {
+  namespace fs = std::filesystem;
+  const test_support::TempFolder folder("opener");
+  const fs::path dir = folder.path();
+  fs::path record = dir / "args.txt";
+  writeStandInOpener(dir, record);
   const char* oldPath = std::getenv("PATH");
   std::string savedPath = oldPath ? oldPath : "";
   ::setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
@@ -170,7 +177,24 @@ TEST_F(AppTest, SystemOpenerPassesTheAddressAsOneArgument) {
   std::getline(in, received);
   EXPECT_EQ(count, "1");
   EXPECT_EQ(received, url);
-  fs::remove_all(dir);
+}
+
+// PATH entries that are relative (or empty) name places below the working folder, which anyone
+// who can leave a file there controls: the opener never runs a program found through them.
+TEST_F(AppTest, SystemOpenerTrustsOnlyAbsolutePathEntries) {
+  namespace fs = std::filesystem;
+  const test_support::TempFolder folder("opener");
+  writeStandInOpener(folder / "bin", folder / "args.txt");
+  const fs::path oldFolder = fs::current_path();
+  fs::current_path(folder.path());
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  for (const char* path : {"bin", "bin:/nonexistent", "./bin", ":bin"}) {
+    ::setenv("PATH", path, 1);
+    EXPECT_FALSE(launchWithSystemOpener("https://example.org/")) << path;
+  }
+  ::setenv("PATH", savedPath.c_str(), 1);
+  fs::current_path(oldFolder);
 }
 
 // ---- Quit, pause, time scale, frame rate

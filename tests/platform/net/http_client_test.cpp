@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "local_http_server.hpp"
 #include "platform/net/http_address.hpp"
 #include "platform/net/http_client.hpp"
+#include "platform/net/http_transfer.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -189,6 +192,27 @@ TEST(HttpClientShutdown, DestroyingTheWorldAbortsARequestInFlight) {
   EXPECT_TRUE(request->done);
   EXPECT_EQ(request->failure, HttpFailure::Cancelled);
   log::setQuiet(false);
+}
+
+// A timeout that is not finite or far too long would overflow curl's milliseconds or never end:
+// it gets the default limit. Short ones keep at least a millisecond.
+TEST(HttpTimeout, NonFiniteOrHugeTimeoutsFallBackToTheDefault) {
+  const long defaultMs = std::lround(settings::kDefaultTimeoutSeconds * 1000.0f);
+  const struct {
+    float seconds;
+    long milliseconds;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), defaultMs},
+      {std::numeric_limits<float>::infinity(), defaultMs},
+      {1e30f, defaultMs},
+      {settings::kMaxTimeoutSeconds * 2.0f, defaultMs},
+      {settings::kMaxTimeoutSeconds, std::lround(settings::kMaxTimeoutSeconds * 1000.0f)},
+      {2.5f, 2500},
+      {0.0f, 1},
+      {-std::numeric_limits<float>::infinity(), defaultMs},
+      {-3.0f, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(timeoutMilliseconds(c.seconds), c.milliseconds) << c.seconds;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "render_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace platform::testing {
 namespace {
@@ -101,8 +102,8 @@ TEST_F(OverlayTest, ACallbackMayRemoveItselfAndAddAnother) {
 TEST_F(OverlayTest, SavedPngHoldsTheFrame) {
   addSprite(SpriteShape::Rectangle, {2, 2}, Color{1, 0, 0, 1});
   drawFrame();
-  std::string path = ::testing::TempDir() + "render_overlay_test.png";
-  ASSERT_TRUE(renderer->savePng(path));
+  const test_support::TempFolder folder("overlay");
+  ASSERT_TRUE(renderer->savePng(folder / "render_overlay_test.png"));
   EXPECT_FALSE(renderer->savePng("/nonexistent-folder/x.png"));
 }
 

@@ -100,6 +100,38 @@ TEST_F(ShapesTest, SizeFollowsPositionRotationScaleAndParent) {
   EXPECT_TRUE(near(at({0.5f, 0}), kBlack));
 }
 
+TEST_F(ShapesTest, ShapesUnderAMirroredOrStretchedParentDrawWhereTheTransformChainPutsThem) {
+  // Under a mirror the grandchild sits at (-1.866, 0.5); under a stretch (2, 1) a child turned 90
+  // degrees is 2 long along y, not 4.
+  SceneObject* mirror = world.createObject("mirror");
+  mirror->transform().setLocalScale({-1, 1, 1});
+  SceneObject* arm = world.createObject("arm", mirror);
+  arm->transform().setLocalPose(Vec2{1, 0}, 30.0f);
+  Sprite* hand = addSprite(SpriteShape::Rectangle, {0.4f, 0.4f}, Color{1, 0, 0, 1});
+  hand->transform().setParent(&arm->transform(), false);
+  hand->transform().setLocalPosition({1, 0, 0});
+  SceneObject* stretch = world.createObject("stretch");
+  stretch->transform().setPosition({2, 0});
+  stretch->transform().setLocalScale({2, 1, 1});
+  Sprite* bar = addSprite(SpriteShape::Rectangle, {2, 0.2f}, Color{1, 0, 0, 1});
+  bar->transform().setParent(&stretch->transform(), false);
+  bar->transform().setLocalRotation(90.0f);
+  // Turned 30 degrees under the stretch, the sprite's own y axis runs along (-1, 0.866): it shears.
+  SceneObject* shear = world.createObject("shear");
+  shear->transform().setPosition({-3, -3});
+  shear->transform().setLocalScale({2, 1, 1});
+  Sprite* rod = addSprite(SpriteShape::Rectangle, {0.1f, 2}, Color{1, 0, 0, 1});
+  rod->transform().setParent(&shear->transform(), false);
+  rod->transform().setLocalRotation(30.0f);
+  drawFrame();
+  EXPECT_TRUE(near(at({-3.8f, -2.307f}), kRed));
+  EXPECT_TRUE(near(at({-3.293f, -1.983f}), kBlack));  // where an unsheared turn would put it
+  EXPECT_TRUE(near(at({-1.866f, 0.5f}), kRed));
+  EXPECT_TRUE(near(at({-1.866f, -0.5f}), kBlack));
+  EXPECT_TRUE(near(at({2, 0.8f}), kRed));
+  EXPECT_TRUE(near(at({2, 1.5f}), kBlack));
+}
+
 TEST_F(ShapesTest, SortOrderDecidesWhatCoversRegardlessOfCreationOrder) {
   Sprite* a = addSprite(SpriteShape::Rectangle, {4, 4}, Color{1, 0, 0, 1});
   Sprite* b = addSprite(SpriteShape::Rectangle, {4, 4}, Color{0, 1, 0, 1});

@@ -8,13 +8,13 @@
 
 #include "platform/storage/storage.hpp"
 #include "platform/storage/storage_settings.hpp"
-#include "tests/platform/storage/temp_data_home.hpp"
+#include "tests/support/data_home_test.hpp"
 
 using namespace platform::storage;
 
 namespace {
 
-class KeyValueStores : public TempDataHome {
+class KeyValueStores : public test_support::DataHomeTest {
  protected:
   std::filesystem::path prefsFile() const { return home() / "prefs.json"; }
   std::filesystem::path saveFile() const { return home() / "save.json"; }

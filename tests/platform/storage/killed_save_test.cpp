@@ -1,14 +1,12 @@
 // A process killed with SIGKILL in the middle of saving over and over leaves the file whole: the
 // old version or the new one, never a mix, never a cut-short file.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <random>
 
 #include "platform/storage/preferences_store.hpp"
-#include "tests/platform/storage/temp_data_home.hpp"
+#include "tests/support/data_home_test.hpp"
+#include "tests/support/killed_writer.hpp"
 
 using platform::storage::PreferencesStore;
 
@@ -25,7 +23,7 @@ void saveGeneration(PreferencesStore& prefs, int generation) {
   prefs.save();
 }
 
-using KilledSave = TempDataHome;
+using KilledSave = test_support::DataHomeTest;
 
 TEST_F(KilledSave, LeavesTheOldOrTheNewFileWholeOverManyTries) {
   const std::filesystem::path file = home() / "prefs.json";
@@ -36,27 +34,16 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewFileWholeOverManyTries) {
   std::mt19937 random(12345);
   int lastSeen = 0;
   for (int attempt = 0; attempt < 60; ++attempt) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      PreferencesStore prefs(file);
-      for (int generation = prefs.getInt("generation") + 1;; ++generation) {
-        saveGeneration(prefs, generation);
-        if (generation == lastSeen + 1) (void)!::write(ready[1], "x", 1);
-      }
-    }
-    ::close(ready[1]);
-    char signal = 0;
-    ASSERT_EQ(::read(ready[0], &signal, 1), 1);  // the child has completed at least one save
-    ::close(ready[0]);
-    ::usleep(std::uniform_int_distribution<unsigned>(0, 4000)(random));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(test_support::killMidWrite(
+        [&](const std::function<void()>& ready) {
+          PreferencesStore prefs(file);
+          for (int generation = prefs.getInt("generation") + 1;; ++generation) {
+            saveGeneration(prefs, generation);
+            ready();
+          }
+        },
+        random, 4000))
+        << "attempt " << attempt;
 
     platform::log::resetCounts();
     PreferencesStore survivor(file);
@@ -68,6 +55,12 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewFileWholeOverManyTries) {
     ASSERT_FALSE(std::filesystem::exists(home() / "prefs.json.bad-1"));
     lastSeen = generation;
   }
+  // Each kill may leave a temporary file; the next save clears those of writers that are gone.
+  PreferencesStore last(file);
+  last.setInt("generation", lastSeen + 1);
+  ASSERT_TRUE(last.save());
+  for (const auto& entry : std::filesystem::directory_iterator(home()))
+    EXPECT_EQ(entry.path().filename(), "prefs.json");
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/platform/storage/nrbf_bytes.hpp"
 
@@ -102,9 +105,14 @@ std::vector<RefusedCase> refusedCases() {
   add("null run beyond the array", "null run beyond the array", NrbfBytes{}.header().u8(16).i32(1).i32(3).u8(13).u8(4).end());
   add("empty null run", "empty null run", NrbfBytes{}.header().u8(16).i32(1).i32(3).u8(14).i32(0).u8(13).u8(3).end());
   add("null run in a member", "null run outside an array", NrbfBytes{}.header().u8(4).i32(1).str("C").i32(1).str("m").u8(2).u8(13).u8(2).end());
-  add("NaN Single", "non-finite Single", NrbfBytes{}.header().u8(15).i32(1).i32(1).u8(11).f32(std::numeric_limits<float>::quiet_NaN()).end());
-  add("infinite Double", "non-finite Double", NrbfBytes{}.header().u8(4).i32(1).str("C").i32(1).str("d").u8(2).u8(8).u8(6)
-                             .f64(std::numeric_limits<double>::infinity()).end());
+  // A member count within the stream's bytes but beyond the value budget: refused before the
+  // member list is made (one byte per member name when no types follow).
+  {
+    NrbfBytes members;
+    members.header().u8(4).i32(1).str("C").i32(0x100001);
+    members.bytes.resize(members.bytes.size() + 2 * 0x100001, 0);  // empty names, Primitive types
+    add("member count beyond the values", "too many values", std::move(members.end()));
+  }
   add("bad primitive type", "bad primitive type", NrbfBytes{}.header().u8(15).i32(1).i32(1).u8(18).end());
   add("bad UTF-8 char", "bad UTF-8 char", NrbfBytes{}.header().u8(15).i32(1).i32(1).u8(3).u8(0xC0).u8(0x80).end());
   add("class record without types", "class record without member types", NrbfBytes{}.header().u8(3).i32(1).str("C").i32(0).i32(2).end());
@@ -126,6 +134,68 @@ TEST(NrbfReader, RefusesStreamsThatLie) {
   }
 }
 
+TEST(NrbfReader, KeepsNumbersThatAreNotFiniteForTheReaderOfTheDocument) {
+  NrbfBytes s;
+  s.header().u8(4).i32(1).str("C").i32(2).str("f").str("d").u8(0).u8(0).u8(11).u8(6);
+  s.f32(std::numeric_limits<float>::quiet_NaN()).f64(-std::numeric_limits<double>::infinity()).end();
+  const ReadResult result = read(s);
+  ASSERT_TRUE(result.ok()) << result.error;
+  const Object& root = *result.document->root();
+  EXPECT_TRUE(std::isnan(root.values[0].real));
+  EXPECT_EQ(root.values[1].real, -std::numeric_limits<double>::infinity());
+}
+
+// Class records without member types take their types from the caller, who knows the class.
+TEST(NrbfReader, ClassRecordsWithoutTypesAskTheResolver) {
+  NrbfBytes user;  // ClassWithMembers "Point" {x, y} in library 2, then one more by ClassWithId
+  user.header().u8(12).i32(2).str("Lib").u8(3).i32(1).str("Point").i32(2).str("y").str("x").i32(2);
+  user.i32(-4).f32(0.5f).end();
+  NrbfBytes system;  // SystemClassWithMembers "Pair" {a}, its member an inline string
+  system.header().u8(2).i32(1).str("Pair").i32(1).str("a").u8(6).i32(2).str("hi").end();
+
+  std::vector<std::string> asked;
+  const MemberTypeResolver resolver = [&asked](ClassLayout& layout, const Document& doc) {
+    asked.push_back(layout.name + "@" + std::to_string(layout.libraryId));
+    if (layout.name == "Pair" && layout.libraryId == 0) {
+      layout.members[0].binaryType = BinaryType::String;
+      return true;
+    }
+    if (layout.name != "Point" || doc.library(layout.libraryId) == nullptr) return false;
+    for (MemberInfo& m : layout.members) {
+      m.binaryType = BinaryType::Primitive;
+      m.primitive = m.name == "x" ? PrimitiveType::Single : PrimitiveType::Int32;
+    }
+    return true;
+  };
+  const ReadResult point = readStream(user.bytes, {}, resolver);
+  ASSERT_TRUE(point.ok()) << point.error;
+  EXPECT_EQ(point.document->member(*point.document->root(), "y")->integer, -4);
+  EXPECT_EQ(point.document->member(*point.document->root(), "x")->real, 0.5);
+  const ReadResult pair = readStream(system.bytes, {}, resolver);
+  ASSERT_TRUE(pair.ok()) << pair.error;
+  EXPECT_EQ(pair.document->referenced(*pair.document->member(*pair.document->root(), "a"))->text, "hi");
+  EXPECT_EQ(asked, (std::vector<std::string>{"Point@2", "Pair@0"}));
+
+  const MemberTypeResolver refuses = [](ClassLayout&, const Document&) { return false; };
+  EXPECT_EQ(readStream(user.bytes, {}, refuses).error, "class without member types not known");
+  EXPECT_EQ(readStream(user.bytes).error, "class record without member types");
+}
+
+// Small records cost many times their size as objects: a file of them is refused by the memory
+// the document would take, not read into it.
+TEST(NrbfReader, BoundsTheDocumentsMemory) {
+  NrbfBytes s;  // 400,000 empty strings: 6 bytes each in the stream
+  s.header();
+  for (int i = 1; i <= 400000; ++i) s.u8(6).i32(i).u8(0);
+  s.end();
+  const ReadResult result = read(s);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error, "document too large");
+  ReaderLimits roomy;
+  roomy.maxDocumentBytes = 256u * 1024 * 1024;
+  EXPECT_TRUE(readStream(s.bytes, roomy).ok()) << "the same stream is well-formed";
+}
+
 TEST(NrbfReader, BoundsTheTotalOfValuesAcrossTheStream) {
   NrbfBytes s;  // four arrays of 400,000 nulls each: 15 bytes each, 1.6 million values in all
   s.header();
@@ -142,7 +212,9 @@ TEST(NrbfReader, WalksLongAcyclicChainsWithoutRecursion) {
   constexpr int kChain = 100000;
   for (int i = 1; i < kChain; ++i) s.u8(16).i32(i).i32(1).ref(i + 1);
   s.u8(16).i32(kChain).i32(1).u8(10).end();
-  const ReadResult result = read(s);
+  ReaderLimits roomy;  // a hundred thousand arrays take more memory than a map may
+  roomy.maxDocumentBytes = 256u * 1024 * 1024;
+  const ReadResult result = readStream(s.bytes, roomy);
   EXPECT_TRUE(result.ok()) << result.error;
 }
 

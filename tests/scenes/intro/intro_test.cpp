@@ -1,15 +1,12 @@
 // The logo intro: the word slides in from 15 m to the left in 0.4 s and turns its last 30 degrees
 // from 0.4 s to 0.8 s; the fighter drops 5.1 m from 0.6 s to 1.2 s; each move ends with the blip.
-// An offscreen run saves pictures mid-way and at the end (INTRO_PNG_DIR, else the test's temporary
-// folder) and checks that they show the logo, not one fill.
-#include <SDL.h>
-#include <SDL_image.h>
+// An offscreen run saves pictures mid-way and at the end (INTRO_PNG_DIR, else a temporary folder
+// under the build tree) and checks that they show the logo, not one fill.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <string>
 
 #include "core/props/logo_cinematic.hpp"
@@ -20,6 +17,8 @@
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/intro/intro_settings.hpp"
 #include "tests/support/harness.hpp"
+#include "tests/support/png_colours.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -92,25 +91,10 @@ TEST(LogoIntro, BlipIsHalfASecondAt11025Hz) {
   EXPECT_GT(loudest, 0.5f);
 }
 
-int colourCount(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return 0;
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  std::set<uint32_t> colours;
-  const auto* pixels = static_cast<const uint8_t*>(image->pixels);
-  for (int y = 0; y < image->h; y += 4)
-    for (int x = 0; x < image->w; x += 4) {
-      const uint8_t* p = pixels + y * image->pitch + x * 4;
-      colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
-    }
-  SDL_FreeSurface(image);
-  return static_cast<int>(colours.size());
-}
-
 TEST(LogoIntro, OffscreenPicturesShowTheLogo) {
   const char* dir = std::getenv("INTRO_PNG_DIR");
-  std::string base = dir ? std::string(dir) + "/" : ::testing::TempDir();
+  const test_support::TempFolder pictures("intro");
+  std::string base = dir ? std::string(dir) + "/" : pictures.path().string() + "/";
   Intro intro(true);
   intro.runTo(0.7f);
   std::string mid = base + "intro_mid.png";
@@ -118,8 +102,8 @@ TEST(LogoIntro, OffscreenPicturesShowTheLogo) {
   intro.runTo(1.5f);
   std::string end = base + "intro_end.png";
   ASSERT_TRUE(intro.h.savePng(end));
-  EXPECT_GT(colourCount(mid), 10);
-  EXPECT_GT(colourCount(end), 10);  // the gradient, the bar, the word and the fighter
+  EXPECT_GT(test_support::pngColours(mid).colours, 10);
+  EXPECT_GT(test_support::pngColours(end).colours, 10);  // the gradient, the bar, the word and the fighter
 }
 
 }  // namespace

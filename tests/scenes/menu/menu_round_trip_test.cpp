@@ -20,6 +20,7 @@
 #include "scenes/fight/fight_scene_settings.hpp"
 #include "scenes/fight_hud/fight_hud_settings.hpp"
 #include "tests/scenes/menu/menu_test_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -28,8 +29,9 @@ using menu_test::Menu;
 namespace ms = scenes::menu::settings;
 
 std::string picture(const std::string& name) {
+  static const test_support::TempFolder pictures("menu");  // kept for the length of the program
   const char* dir = std::getenv("MENU_PNG_DIR");
-  return (dir ? std::string(dir) : ::testing::TempDir()) + "/" + name;
+  return (dir ? std::string(dir) : pictures.path().string()) + "/" + name;
 }
 
 TEST(MenuRoundTrip, VersusFightFromTheMenuAndBackWithTheGains) {

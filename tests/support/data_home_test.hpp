@@ -1,31 +1,31 @@
 #pragma once
-// Test fixture: XDG_DATA_HOME points at a fresh temporary folder for the length of a test.
+// Test fixture: a data folder of its own (test_support::TempDataHome) for the length of each test,
+// the log quiet and its counts reset.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/log.hpp"
+#include "tests/support/temp_folder.hpp"
 
-class TempDataHome : public ::testing::Test {
+namespace test_support {
+
+class DataHomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hf-storage-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    home_ = pattern;
-    ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
+    home_ = std::make_unique<TempDataHome>();
     platform::log::setQuiet(true);
     platform::log::resetCounts();
   }
   void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(home_, ignored);
+    home_.reset();
     platform::log::setQuiet(false);
   }
-  const std::filesystem::path& home() const { return home_; }
+  const std::filesystem::path& home() const { return home_->path(); }
 
   static std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -37,5 +37,7 @@ class TempDataHome : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path home_;
+  std::unique_ptr<TempDataHome> home_;
 };
+
+}  // namespace test_support

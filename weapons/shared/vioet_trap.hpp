@@ -1,0 +1,9 @@
+#pragma once
+// An empty marker that templates carry: no fields, no behaviour.
+#include "platform/runtime/component.hpp"
+
+namespace weapons {
+
+class VioetTrap : public platform::Component {};
+
+}  // namespace weapons
