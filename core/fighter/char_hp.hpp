@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/fighter/switched_off.hpp"
 #include "platform/runtime/component.hpp"
 
 namespace platform {
@@ -56,6 +57,10 @@ class CharHP : public platform::Component {
 
   // Status effects. Each ends by a delayed call after its time in seconds, except the freeze,
   // which counts physics steps.
+  // The fight is over for this survivor: its hub goes off, and no running stun or freeze switches
+  // it back on when it ends.
+  void StopSteering();
+
   void stunAct(float seconds);  // control stun: scriptRemove off
   void RemoveStun();            // what the stun switched off back on, only while alive
   void StunTurnante(float seconds);  // spin stun (TournateState)
@@ -75,10 +80,9 @@ class CharHP : public platform::Component {
   static constexpr float kIntakeThreshold = 0.1f;  // at or below: damage does not count in this fight
 
  private:
+  SwitchedOff stunHeld_;  // what the running control stun switched off
   void dieInFight();
   void scaleBodies(float factor);  // every body part but weapon parts
-
-  std::vector<platform::Component*> stunnedOff_;  // what the running control stun switched off
 };
 
 }  // namespace core

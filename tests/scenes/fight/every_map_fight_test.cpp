@@ -1,16 +1,19 @@
 // Every built-in map carries a fight: two computer fighters with swords fight on it for 1,500
 // steps (30 s) without a non-finite position anywhere, and no fighter still in the fight has
-// fallen out of the world (the kill zones end whoever leaves the arena). Every map has a way to
-// lose: a fighter thrown hard from its spawn point ends in a kill zone, also on the closed maps.
-// A level-0 computer fighter beats a human who never touches the stick.
+// fallen out of the world (the kill zones end whoever leaves the arena); every kill zone has its
+// hit clips. Every map has a way to lose: a fighter thrown hard from its spawn point ends in a
+// kill zone, also on the closed maps. A level-0 computer fighter beats a human who never touches
+// the stick.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "core/fight/endgame.hpp"
 #include "core/fighter/char_hp.hpp"
 #include "core/store/game_manager.hpp"
+#include "core/weapon_base/weapon_data.hpp"
 #include "core/fighter/player_direction.hpp"
 #include "core/fight/stickman_manag.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -50,6 +53,12 @@ TEST_P(EveryMapFight, TwoBotsFightWithoutNaNOrAFighterFallingForever) {
   auto* fight = startFight(h, map, 3, 2, static_cast<std::uint64_t>(map) + 1);
   platform::World& w = h.world();
   ASSERT_NE(fight, nullptr);
+  h.steps(1);  // the map is built
+  // Every kill zone, the map's hazards and the limits alike, has hit clips to play.
+  for (core::endgame* zone : w.findObjectsOfType<core::endgame>(true)) {
+    ASSERT_NE(zone->Arme_Data, nullptr) << zone->object().name;
+    EXPECT_FALSE(zone->Arme_Data->soundHit.empty()) << zone->object().name;
+  }
   for (int done = 0; done < kSteps; done += 50) {
     h.steps(50);
     for (const auto& o : w.objects()) {
