@@ -1,12 +1,12 @@
 // A running fight's steps allocate nothing once a weapon's pools and effects are made: the bow's
-// draws and arrows, the crossbow's auto-fire and bolts, and a held stick with its powers' effects
-// made on the portal gun, the battle axe and the boomerang. Its own program, because it counts every
+// draws and arrows, and a held stick with its powers' effects made on the portal gun, the battle
+// axe and the boomerang. Its own program, because it counts every
 // allocation of the process.
 //
 // Not listed, because what they cost is the engine's, not theirs: the grappling hook's stow switches
 // off the rope's object, and the engine copies an object's child list as it puts it to sleep; the
-// paintbrush's drops and pieces meet new colliders, and the contact tracker allocates each new
-// pair (as Box2D does).
+// paintbrush's drops and pieces and the crossbow's held body and bolts meet new colliders as the
+// fighter moves, and the contact tracker allocates each new pair (as Box2D does).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -17,7 +17,6 @@
 #include "weapons/battle_axe/battle_axe_template.hpp"
 #include "weapons/boomerang/boomerang_template.hpp"
 #include "weapons/bow/bow_template.hpp"
-#include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/portal_gun/portal_gun_template.hpp"
 
 namespace {
@@ -66,7 +65,6 @@ TEST(FamilyStepAllocations, AHeldStickAllocatesNothingOnceThePoolsAreMade) {
   if (!kCounts) GTEST_SKIP() << "the sanitizers own malloc";
   platform::log::setQuiet(true);
   const Case cases[] = {{"bow", &bowTemplate},
-                        {"crossbow", &crossbowTemplate},
                         {"portal gun", &portalGunTemplate},
                         {"battle axe", &battleAxeTemplate},
                         {"boomerang", &boomerangTemplate}};

@@ -105,13 +105,17 @@ TEST_F(GrapplingHookTest, TheHookGrabsBySurfaceAndHoldsForItsTime) {
     h.fireAtWall(cases[i]);
     ASSERT_FALSE(h.shot->isGrab) << "launched";
     EXPECT_GT(h.shot->rbShotGrappin->velocity().x, 20.0f) << "along the aim";
+    // Until it holds on or comes off the wall (later it may fall onto the arena's ground and hold).
     int steps = 0;
-    while (!h.shot->Contact && steps < 40) {
+    while (!h.shot->Contact && steps < 40 && h.shot->rbShotGrappin->velocity().x > 0.0f) {
       h.release();
       ++steps;
     }
     EXPECT_EQ(h.shot->Contact, expected[i].grabs);
-    if (!expected[i].grabs) continue;
+    if (!expected[i].grabs) {
+      EXPECT_LT(steps, 40) << "it reached the wall";
+      continue;
+    }
     EXPECT_EQ(h.shot->timeGrab, -2);
     EXPECT_EQ(h.shot->object().layer(), core::layers::kWeapon[0]) << "back on the weapon layer";
     EXPECT_FLOAT_EQ(h.shot->rbShotGrappin->gravityScale(), 0.0f);
