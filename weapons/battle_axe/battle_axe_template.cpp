@@ -43,11 +43,14 @@
 #include "weapons/battle_axe/battle_axe_wind.hpp"
 #include "weapons/battle_axe/battle_axed_cont.hpp"
 #include "weapons/battle_axe/wind_effect.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -103,16 +106,7 @@ const core::ParticleConteneur& gusts() {
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float from, float to, platform::Vec3 vibrato = {}) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, 0.5f, length, 0.0f),
-                                platform::Curve::linear(0.0f, from, length, to), vibrato, 22050);
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  s->offset = offset;
-  return s;
+  return kit::sweepClip(name, length, 0.5f, from, to, vibrato);
 }
 
 platform::SceneObject* child(platform::SceneObject& parent, std::string_view name, Vec2 at) {

@@ -26,15 +26,18 @@
 #include "platform/runtime/curve.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
-#include "weapons/shared/arrow_flight.hpp"
 #include "weapons/bow/bow_cont.hpp"
 #include "weapons/bow/bow_settings.hpp"
 #include "weapons/bow/bow_shot.hpp"
+#include "weapons/shared/arrow_flight.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -101,12 +104,6 @@ const platform::AudioClipRef& shotClip() {
                              platform::Curve::linear(0.0f, 1.0f / 330.0f, 0.18f, 1.0f / 250.0f), {0.004f, 0.3f, 0.0f},
                              22050);
   return clip;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 // One limb as a curved band from the grip to a tip (sign +1 up, -1 down).

@@ -30,11 +30,14 @@
 #include "weapons/crossbow/crossbow_settings.hpp"
 #include "weapons/crossbow/crossbow_shot.hpp"
 #include "weapons/shared/arrow_flight.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -104,14 +107,6 @@ const platform::AudioClipRef& shotClip() {
       platform::generateClip(std::string(kClipShot), platform::Curve::linear(0.0f, 0.55f, 0.1f, 0.0f),
                              platform::Curve::linear(0.0f, 1.0f / 520.0f, 0.1f, 1.0f / 180.0f), {}, 22050);
   return clip;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  s->offset = offset;
-  return s;
 }
 
 platform::SceneObject* child(platform::SceneObject& parent, std::string_view name, Vec2 at) {

@@ -27,11 +27,14 @@
 #include "weapons/grappling_hook/grappin_cont.hpp"
 #include "weapons/grappling_hook/grappin_shot.hpp"
 #include "weapons/grappling_hook/grappling_hook_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -91,14 +94,6 @@ const platform::AudioClipRef& impactClip() {
 std::vector<Vec2> hookOutline() {
   return {{-0.05f, -0.25f}, {0.05f, -0.25f}, {0.05f, 0.05f}, {0.22f, 0.18f}, {0.16f, 0.25f},
           {0.0f, 0.12f},    {-0.16f, 0.25f}, {-0.22f, 0.18f}, {-0.05f, 0.05f}};
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  s->offset = offset;
-  return s;
 }
 
 platform::SceneObject* child(platform::SceneObject& parent, std::string_view name, Vec2 at) {

@@ -35,11 +35,14 @@
 #include "weapons/paintbrush/paintbrush_ink.hpp"
 #include "weapons/paintbrush/paintbrush_settings.hpp"
 #include "weapons/paintbrush/solid_encre.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -95,8 +98,7 @@ const core::ParticleConteneur& drops() {
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float waveFrom, float waveTo) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, 0.45f, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveFrom, length, waveTo), {}, 22050);
+  return kit::sweepClip(name, length, 0.45f, waveFrom, waveTo);
 }
 const platform::AudioClipRef& inkClip() {
   static const platform::AudioClipRef c = clip("inkShot", 0.12f, 1.0f / 400.0f, 1.0f / 150.0f);
@@ -113,14 +115,6 @@ const platform::AudioClipRef& barClip() {
 const platform::AudioClipRef& crateClip() {
   static const platform::AudioClipRef c = clip("inkCrate", 0.2f, 1.0f / 200.0f, 1.0f / 90.0f);
   return c;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  s->offset = offset;
-  return s;
 }
 
 platform::SceneObject* child(platform::SceneObject& parent, std::string_view name, Vec2 at) {

@@ -29,11 +29,14 @@
 #include "weapons/portal_gun/portal_gun_settings.hpp"
 #include "weapons/portal_gun/portal_gun_shot.hpp"
 #include "weapons/portal_gun/portal_opener.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -83,14 +86,6 @@ const platform::AudioClipRef& sendClip() {
       "portalSend", platform::Curve::linear(0.0f, 0.4f, 0.25f, 0.0f),
       platform::Curve::linear(0.0f, 1.0f / 200.0f, 0.25f, 1.0f / 800.0f), {0.02f, 0.6f, 0.0f}, 22050);
   return c;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  s->offset = offset;
-  return s;
 }
 
 platform::SceneObject* child(platform::SceneObject& parent, std::string_view name, Vec2 at) {
