@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/spear/spear_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -23,7 +24,7 @@ constexpr WeaponProfile kCloseEscape{false, true, true};
 // A new family fills in its builder here and nowhere else.
 constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
-    {2, "Spear", nullptr, kClose},
+    {2, "Spear", &spearTemplate, kClose},
     {3, "Bow", nullptr, kRangeEscape},
     {4, "Crossbow", nullptr, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
