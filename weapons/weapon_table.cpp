@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/dagger/dagger_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -28,7 +29,7 @@ constexpr WeaponEntry kRows[] = {
     {3, "Bow", nullptr, kRangeEscape},
     {4, "Crossbow", nullptr, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
-    {6, "Dagger", nullptr, kCloseEscape},
+    {6, "Dagger", &daggerTemplate, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
     {8, "Arm cannon", nullptr, kRange},
     {9, "Boxing gloves", nullptr, kRangeEscape},
