@@ -8,6 +8,7 @@
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/hammer/hammer_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -42,7 +43,7 @@ constexpr WeaponEntry kRows[] = {
     {16, "Paintbrush", nullptr, kRange},
     {17, "Lance", nullptr, kClose},
     {18, "Circular saw", nullptr, kClose},
-    {19, "Hammer", nullptr, kCloseEscape},
+    {19, "Hammer", &hammerTemplate, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
     {21, "Potion", nullptr, kRange},
     {22, "Shield", nullptr, kClose},
