@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
+#include "weapons/flail/flail_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
 #include "weapons/spear/spear_template.hpp"
@@ -58,7 +59,7 @@ constexpr WeaponEntry kRows[] = {
     {31, "Portal gun", nullptr, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
     {33, "Scythe", nullptr, kClose},
-    {34, "Flail", nullptr, kRange},
+    {34, "Flail", &flailTemplate, kRange},
     {35, "Pickaxe", nullptr, kRange},
     {36, "Scepter", nullptr, kRange},
     {37, "Lollipop", nullptr, kCloseEscape},
