@@ -8,6 +8,7 @@
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
 #include "weapons/flail/flail_template.hpp"
+#include "weapons/gauntlet/gauntlet_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
 #include "weapons/spear/spear_template.hpp"
@@ -64,7 +65,7 @@ constexpr WeaponEntry kRows[] = {
     {36, "Scepter", nullptr, kRange},
     {37, "Lollipop", nullptr, kCloseEscape},
     {38, "Lamp", nullptr, kRange},
-    {39, "Gauntlet", nullptr, kRange},
+    {39, "Gauntlet", &gauntletTemplate, kRange},
     {40, "Blades", nullptr, kRange},
     {41, "Magnet", nullptr, kNone},
     {42, "Battle axe", nullptr, kNone},
