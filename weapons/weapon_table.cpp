@@ -11,6 +11,7 @@
 #include "weapons/gauntlet/gauntlet_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
+#include "weapons/iron_hand/iron_hand_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -56,7 +57,7 @@ constexpr WeaponEntry kRows[] = {
     {27, "Whip", nullptr, kClose},
     {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", nullptr, kRangeEscape},
-    {30, "Iron hand", nullptr, kRange},
+    {30, "Iron hand", &ironHandTemplate, kRange},
     {31, "Portal gun", nullptr, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
     {33, "Scythe", nullptr, kClose},

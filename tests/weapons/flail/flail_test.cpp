@@ -120,7 +120,7 @@ TEST_F(FlailTest, TheExplosionHurlsTheBallThenFreezesItUntilStepFiftyWithItsEffe
       EXPECT_EQ(f.ball->constraints(), platform::Constraints::None);
     }
     EXPECT_GE(pushSteps, FlailExplosion::kExplodeAfter - 2);
-    EXPECT_GT(f.ball->velocity().x - pushStart.x, 5.0f) << "pushed along the last aim (right)";
+    EXPECT_GT(f.ball->velocity().x - pushStart.x, 1.0f) << "pushed along the last aim (right), the rope holding it";
     f.w.release();  // the fifth step: the explosion
     ASSERT_EQ(f.power->time, f.power->timeToActive);
     EXPECT_EQ(f.ball->constraints(), platform::Constraints::FreezeAll);

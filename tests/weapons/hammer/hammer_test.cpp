@@ -88,7 +88,9 @@ TEST_F(HammerTest, TheSpinLaunchesFromTheGroundLocksTheBodyAndEndsClean) {
                        Case{{-1.0f, 0.0f}, true, false, true}}) {
     SCOPED_TRACE(c.aim.x * 10 + c.aim.y);
     Hammer h;
-    h.w.push(100, c.aim);
+    // Walked right, the aim taken in the last step (an upward stick held long would jump).
+    h.w.push(99);
+    h.w.push(1, c.aim);
     platform::RigidBody* pelvis = h.w.hub->AvanceCorps;
     if (c.airborneRising) {
       // Rising, with the ground timer run out.
@@ -97,15 +99,22 @@ TEST_F(HammerTest, TheSpinLaunchesFromTheGroundLocksTheBodyAndEndsClean) {
       h.w.hub->ColTime = 0;
       h.w.hub->DirectionHaut = 0.0f;
     }
-    const Vec2 before = pelvis->velocity();
+    // The fighter's whole momentum: the pelvis shares the impulse with the rest at once.
+    auto momentum = [&h] {
+      Vec2 p{};
+      for (platform::RigidBody* body : h.w.hub->object().getComponentsInChildren<platform::RigidBody>())
+        p = p + body->velocity() * body->mass();
+      return p;
+    };
+    const Vec2 before = momentum();
     h.w.release();
     ASSERT_TRUE(h.spin->enabled());
-    const Vec2 launch = pelvis->velocity() - before;  // gravity takes about 0.3 m/s a step
+    const Vec2 launch = momentum() - before;
     if (c.launched) {
-      // 100 N s on the pelvis, shared at once with the rest of the body through its joints.
-      EXPECT_GT(Vec2::dot(launch, c.aim), 1.0f);
+      ASSERT_EQ(h.w.hub->DirectionHaut, 1.0f) << "on the ground";
+      EXPECT_GT(Vec2::dot(launch, c.aim), HammerRotation::kLaunch * 0.5f) << "of 100 N s";
     } else {
-      EXPECT_LT(launch.length(), 0.6f);
+      EXPECT_LT(launch.length(), HammerRotation::kLaunch * 0.25f) << "gravity alone";
     }
     EXPECT_EQ(pelvis->constraints(), platform::Constraints::FreezeRotation);
     EXPECT_EQ(h.w.hub->rb2->constraints(), platform::Constraints::FreezeRotation);

@@ -1,0 +1,61 @@
+#include "weapons/iron_hand/iron_hand_cont.hpp"
+
+#include <string>
+
+#include "core/weapon_base/ability_class.hpp"
+#include "platform/physics/hinge_joint.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/random.hpp"
+#include "platform/runtime/transform.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace weapons {
+
+void IronHandCont::onStart() {
+  WeaponCont::onStart();
+  drawPower();
+}
+
+void IronHandCont::onReady() { drawPower(); }
+
+void IronHandCont::drawPower() {
+  AbilityActive = platform::random().range(0, kPowers);
+  platform::log::info("iron hand: power ready " + std::to_string(AbilityActive));
+  if (sp && colSch) sp->color = colSch->colour(AbilityActive, sp->color);
+}
+
+void IronHandCont::onStep() {
+  countDown();
+  showIndicator();
+  if (!steer()) return;
+  fireOnRelease();
+  face();
+}
+
+void IronHandCont::face() {
+  if (direction.x == kFacingAt) return;
+  const bool left = direction.x < kFacingAt;
+  if (spSkin) spSkin->flipX = left;
+  if (hj) hj->setAnchor({hj->anchor().x, left ? -posYHj : posYHj});
+  if (sp) {
+    const platform::Vec3 at = sp->transform().localPosition();
+    sp->transform().setLocalPosition({at.x, left ? -posIndicY : posIndicY, 0.0f});
+  }
+}
+
+void IronHandCont::activePower(int power, int /*team: the power gets numTeam*/) {
+  AbilityActive = power;
+  startCooldown(power);
+  tintIndicator(cooldownTint);
+  platform::log::info("iron hand: power " + std::to_string(power));
+  startAbility(Abilities[0], power, power);
+}
+
+void IronHandCont::onEquipped(platform::RigidBody* /*limb*/, core::PlayerDirection* /*owner*/, int /*slot*/) {
+  if (hj) posYHj = hj->anchor().y;
+  if (sp) posIndicY = sp->transform().localPosition().y;
+}
+
+}  // namespace weapons
