@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/blades/blades_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
 #include "weapons/flail/flail_template.hpp"
@@ -67,7 +68,7 @@ constexpr WeaponEntry kRows[] = {
     {37, "Lollipop", nullptr, kCloseEscape},
     {38, "Lamp", nullptr, kRange},
     {39, "Gauntlet", &gauntletTemplate, kRange},
-    {40, "Blades", nullptr, kRange},
+    {40, "Blades", &bladesTemplate, kRange},
     {41, "Magnet", nullptr, kNone},
     {42, "Battle axe", nullptr, kNone},
     {43, "Claws", nullptr, kNone},
