@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/blades/blades_template.hpp"
+#include "weapons/bomb/bomb_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
 #include "weapons/flail/flail_template.hpp"
@@ -43,7 +44,7 @@ constexpr WeaponEntry kRows[] = {
     {12, "Shuriken", nullptr, kRangeEscape},
     {13, "Axe", nullptr, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
-    {15, "Bomb", nullptr, kRange},
+    {15, "Bomb", &bombTemplate, kRange},
     {16, "Paintbrush", nullptr, kRange},
     {17, "Lance", nullptr, kClose},
     {18, "Circular saw", nullptr, kClose},
