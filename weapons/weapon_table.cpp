@@ -14,6 +14,7 @@
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
 #include "weapons/iron_hand/iron_hand_template.hpp"
+#include "weapons/potion/potion_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -50,7 +51,7 @@ constexpr WeaponEntry kRows[] = {
     {18, "Circular saw", nullptr, kClose},
     {19, "Hammer", &hammerTemplate, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
-    {21, "Potion", nullptr, kRange},
+    {21, "Potion", &potionTemplate, kRange},
     {22, "Shield", nullptr, kClose},
     {23, "Boomerang", nullptr, kRange},
     {24, "Staff", nullptr, kClose},
