@@ -5,15 +5,22 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/battle_axe/battle_axe_template.hpp"
 #include "weapons/blades/blades_template.hpp"
 #include "weapons/bomb/bomb_template.hpp"
+#include "weapons/boomerang/boomerang_template.hpp"
+#include "weapons/bow/bow_template.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
 #include "weapons/flail/flail_template.hpp"
 #include "weapons/gauntlet/gauntlet_template.hpp"
+#include "weapons/grappling_hook/grappling_hook_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
 #include "weapons/iron_hand/iron_hand_template.hpp"
+#include "weapons/paintbrush/paintbrush_template.hpp"
+#include "weapons/portal_gun/portal_gun_template.hpp"
 #include "weapons/potion/potion_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -33,8 +40,8 @@ constexpr WeaponProfile kCloseEscape{false, true, true};
 constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
     {2, "Spear", &spearTemplate, kClose},
-    {3, "Bow", nullptr, kRangeEscape},
-    {4, "Crossbow", nullptr, kRange},
+    {3, "Bow", &bowTemplate, kRangeEscape},
+    {4, "Crossbow", &crossbowTemplate, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", &daggerTemplate, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
@@ -46,22 +53,22 @@ constexpr WeaponEntry kRows[] = {
     {13, "Axe", nullptr, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
     {15, "Bomb", &bombTemplate, kRange},
-    {16, "Paintbrush", nullptr, kRange},
+    {16, "Paintbrush", &paintbrushTemplate, kRange},
     {17, "Lance", nullptr, kClose},
     {18, "Circular saw", nullptr, kClose},
     {19, "Hammer", &hammerTemplate, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
     {21, "Potion", &potionTemplate, kRange},
     {22, "Shield", nullptr, kClose},
-    {23, "Boomerang", nullptr, kRange},
+    {23, "Boomerang", &boomerangTemplate, kRange},
     {24, "Staff", nullptr, kClose},
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
     {28, "Gun", &gunTemplate, kRange},
-    {29, "Grappling hook", nullptr, kRangeEscape},
+    {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", &ironHandTemplate, kRange},
-    {31, "Portal gun", nullptr, kRangeEscape},
+    {31, "Portal gun", &portalGunTemplate, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
     {33, "Scythe", nullptr, kClose},
     {34, "Flail", &flailTemplate, kRange},
@@ -72,7 +79,7 @@ constexpr WeaponEntry kRows[] = {
     {39, "Gauntlet", &gauntletTemplate, kRange},
     {40, "Blades", &bladesTemplate, kRange},
     {41, "Magnet", nullptr, kNone},
-    {42, "Battle axe", nullptr, kNone},
+    {42, "Battle axe", &battleAxeTemplate, kNone},
     {43, "Claws", nullptr, kNone},
     {44, "Double saber", nullptr, kNone},
     {45, "Wheels", nullptr, kNone},
