@@ -1,6 +1,6 @@
 #include "weapons/iron_hand/iron_hand_cont.hpp"
 
-#include <string>
+#include <string_view>
 
 #include "core/weapon_base/ability_class.hpp"
 #include "platform/physics/hinge_joint.hpp"
@@ -13,6 +13,14 @@
 
 namespace weapons {
 
+namespace {
+// Fixed texts, so that a draw or a firing builds no string mid-fight.
+constexpr std::string_view kReadyLines[IronHandCont::kPowers] = {"iron hand: power ready 0", "iron hand: power ready 1",
+                                                                  "iron hand: power ready 2"};
+constexpr std::string_view kFiredLines[IronHandCont::kPowers] = {"iron hand: power 0", "iron hand: power 1",
+                                                                  "iron hand: power 2"};
+}  // namespace
+
 void IronHandCont::onStart() {
   WeaponCont::onStart();
   drawPower();
@@ -22,7 +30,7 @@ void IronHandCont::onReady() { drawPower(); }
 
 void IronHandCont::drawPower() {
   AbilityActive = platform::random().range(0, kPowers);
-  platform::log::info("iron hand: power ready " + std::to_string(AbilityActive));
+  platform::log::info(kReadyLines[AbilityActive]);
   if (sp && colSch) sp->color = colSch->colour(AbilityActive, sp->color);
 }
 
@@ -49,7 +57,7 @@ void IronHandCont::activePower(int power, int /*team: the power gets numTeam*/) 
   AbilityActive = power;
   startCooldown(power);
   tintIndicator(cooldownTint);
-  platform::log::info("iron hand: power " + std::to_string(power));
+  if (power >= 0 && power < kPowers) platform::log::info(kFiredLines[power]);
   startAbility(Abilities[0], power, power);
 }
 
