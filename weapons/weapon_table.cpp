@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/sniper/sniper_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -53,7 +54,7 @@ constexpr WeaponEntry kRows[] = {
     {29, "Grappling hook", nullptr, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
     {31, "Portal gun", nullptr, kRangeEscape},
-    {32, "Sniper", nullptr, kRange},
+    {32, "Sniper", &sniperTemplate, kRange},
     {33, "Scythe", nullptr, kClose},
     {34, "Flail", nullptr, kRange},
     {35, "Pickaxe", nullptr, kRange},
