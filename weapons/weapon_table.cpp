@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/laser_sword/laser_sword_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -47,7 +48,7 @@ constexpr WeaponEntry kRows[] = {
     {22, "Shield", nullptr, kClose},
     {23, "Boomerang", nullptr, kRange},
     {24, "Staff", nullptr, kClose},
-    {25, "Laser sword", nullptr, kRange},
+    {25, "Laser sword", &laserSwordTemplate, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
     {28, "Gun", &gunTemplate, kRange},
