@@ -8,6 +8,7 @@
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/laser_sword/laser_sword_template.hpp"
+#include "weapons/lollipop/lollipop_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -60,7 +61,7 @@ constexpr WeaponEntry kRows[] = {
     {34, "Flail", nullptr, kRange},
     {35, "Pickaxe", nullptr, kRange},
     {36, "Scepter", nullptr, kRange},
-    {37, "Lollipop", nullptr, kCloseEscape},
+    {37, "Lollipop", &lollipopTemplate, kCloseEscape},
     {38, "Lamp", nullptr, kRange},
     {39, "Gauntlet", nullptr, kRange},
     {40, "Blades", nullptr, kRange},
