@@ -9,6 +9,7 @@
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/laser_sword/laser_sword_template.hpp"
 #include "weapons/lollipop/lollipop_template.hpp"
+#include "weapons/magnet/magnet_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -65,7 +66,7 @@ constexpr WeaponEntry kRows[] = {
     {38, "Lamp", nullptr, kRange},
     {39, "Gauntlet", nullptr, kRange},
     {40, "Blades", nullptr, kRange},
-    {41, "Magnet", nullptr, kNone},
+    {41, "Magnet", &magnetTemplate, kNone},
     {42, "Battle axe", nullptr, kNone},
     {43, "Claws", nullptr, kNone},
     {44, "Double saber", nullptr, kNone},
