@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/circular_saw/circular_saw_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/laser_sword/laser_sword_template.hpp"
 #include "weapons/lollipop/lollipop_template.hpp"
@@ -43,7 +44,7 @@ constexpr WeaponEntry kRows[] = {
     {15, "Bomb", nullptr, kRange},
     {16, "Paintbrush", nullptr, kRange},
     {17, "Lance", nullptr, kClose},
-    {18, "Circular saw", nullptr, kClose},
+    {18, "Circular saw", &circularSawTemplate, kClose},
     {19, "Hammer", nullptr, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
     {21, "Potion", nullptr, kRange},
