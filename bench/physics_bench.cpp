@@ -1,6 +1,8 @@
 // Physics step cost through our runtime (World + PhysicsWorld) against the same bodies and joints
 // built straight on Box2D, in one process. Four stick figures (12 bodies, 11 limited hinges each)
 // stand on the ground, two pairs whose hands touch; each side is stepped 10,000 times.
+// Sleeping is off on both sides: left on, every figure falls asleep within a second or so and the
+// ratio would compare two sleeping worlds. Each run reports the dynamic bodies awake at its end.
 // Prints the per-step times and "physics step ratio (runtime/bare): X"; the target is at most 1.5.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "bench/ragdoll_layout.hpp"
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -35,6 +38,7 @@ struct RuntimeScene {
 
   RuntimeScene() {
     using namespace platform;
+    box2dWorld(*physics).SetAllowSleeping(false);
     SceneObject* ground = world.createObject("ground");
     ground->transform().setPosition({0.0f, -0.5f});
     ground->addComponent<BoxCollider>()->setSize({40.0f, 1.0f});
@@ -65,6 +69,7 @@ struct RuntimeScene {
     }
   }
   void step() { world.step(); }
+  b2World& box2d() { return platform::box2dWorld(*physics); }
 };
 
 // ---- Straight on Box2D
@@ -81,6 +86,7 @@ struct BareScene {
   }
 
   BareScene() {
+    world.SetAllowSleeping(false);
     b2BodyDef groundDef;
     groundDef.position.Set(0.0f, -0.5f);
     b2Body* ground = world.CreateBody(&groundDef);
@@ -130,13 +136,21 @@ struct BareScene {
     }
   }
   void step() { world.Step(kStep, 8, 3); }
+  b2World& box2d() { return world; }
 };
+
+int awakeBodies(b2World& world) {
+  int awake = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
+  return awake;
+}
 
 template <class Scene>
 void stepScene(benchmark::State& state) {
   auto scene = std::make_unique<Scene>();
   for (auto _ : state) scene->step();
   state.SetItemsProcessed(state.iterations());
+  state.counters["awake"] = awakeBodies(scene->box2d());
 }
 
 void BM_PhysicsStepRuntime(benchmark::State& state) { stepScene<RuntimeScene>(state); }
@@ -148,8 +162,7 @@ BENCHMARK(BM_PhysicsStepBare)->Name(kBareName)->Iterations(kSteps)->Repetitions(
 // What each side looks like after the run, to show both simulate the same scene.
 void describeEnd(const char* side, b2World& world, int steps, auto&& step) {
   for (int i = 0; i < steps; ++i) step();
-  int awake = 0, touching = 0;
-  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
+  int awake = awakeBodies(world), touching = 0;
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
   std::printf("%s after %d steps: %d bodies awake, %d touching fixture pairs\n", side, steps, awake, touching);
 }
@@ -166,7 +179,7 @@ int main(int argc, char** argv) {
     std::printf("physics step ratio (runtime/bare): %.3f\n", runtime / bare);
   }
   RuntimeScene runtimeScene;
-  describeEnd("runtime", runtimeScene.physics->b2(), kSteps, [&] { runtimeScene.step(); });
+  describeEnd("runtime", runtimeScene.box2d(), kSteps, [&] { runtimeScene.step(); });
   BareScene bareScene;
   describeEnd("bare", bareScene.world, kSteps, [&] { bareScene.step(); });
   benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #pragma once
-// The fight core's fixed texts: tags, scene-object names, persisted keys, delayed-call names.
-// Everything that code compares against or stores lives here, never as a scattered literal.
+// The fight core's contract names: tags, scene numbers and the scene-object names others find,
+// persisted keys, delayed-call names, and the few counts and texts that several files share. Log
+// lines and names a single file uses stay in that file.
 #include <string_view>
 
 namespace core::settings {
@@ -29,12 +30,6 @@ constexpr std::string_view kSkyLineObject = "SkyLine";
 // Names of methods run by delayed calls.
 constexpr std::string_view kInvokeInitLayer = "InitLayer";          // body-part contacts: record the team layer
 constexpr std::string_view kInvokeAdaptLayer = "AdaptLayer";        // projectiles: move to the powered layer
-
-// Log lines of the weapon framework (diagnostics only; nothing reads them).
-constexpr std::string_view kLogTrailKeyRecoloured = "trail colour key recoloured for team ";
-constexpr std::string_view kLogHitTeam = "hit component linked to team ";
-constexpr std::string_view kLogAreaWithoutFlags = "damage area without blue or red contact flag left as authored";
-constexpr std::string_view kLogAdaptLayer = "wall collision on, projectile layer ";
 
 // ---- Settings and profile store (GameManager): preference keys (P), save-game keys (S).
 constexpr std::string_view kKeyParam = "Param";                          // P int: the four rule bits
@@ -72,10 +67,6 @@ constexpr int kWeaponNumberMax = 45;     // forty-five weapon templates; 0 asks 
 constexpr int kAccessoryNumberMax = 45;  // accessory n shows template n - 1 and uses unlock flag n - 1,
                                          // and the unlock arrays are one per weapon template
 constexpr int kOutlineMax = 2;           // 0 none, 1 black, 2 white
-constexpr int kModeMin = -1;             // the editor's test
-constexpr int kModeMax = 6;              // level fights
-constexpr int kPlayerTypeMin = -1;       // absent
-constexpr int kPlayerTypeMax = 3;        // computer fighter of level 2
 constexpr int kTeamMax = 3;              // teams 0 to 3
 constexpr int kSlotCount = 4;
 
@@ -88,40 +79,16 @@ constexpr std::string_view kEuropeanLanguages[22] = {
 constexpr std::string_view kConsentPanelObject = "ConsentPanel";  // hidden by DesactiveGdpr
 constexpr std::string_view kAdCoverObject = "AdCover";            // hidden while an interstitial shows
 constexpr std::string_view kMenuSceneName = "Menu";               // a rewarded ad pays no continue here
-constexpr int kInterstitialEveryNthFight = 6;                     // versus fight scenes per interstitial
-constexpr int kRetryExponentMax = 6;                              // load retries wait 2^min(6, n) s
 constexpr float kInterstitialTimeoutSeconds = 60.0f;  // real seconds: no hidden callback, the game resumes
 constexpr int kConsentAccepted = 1;                   // the consent-answer entry of an acceptance
 constexpr std::string_view kInvokeLoadInterstitial = "LoadInterstitial";
 constexpr std::string_view kInvokeLoadRewardedAd = "LoadRewardedAd";
 
-// Log lines of the store, the consent gate and the ad service.
-constexpr std::string_view kLogInstanceEmpty = "GameManager: no instance yet: ";
-constexpr std::string_view kLogKeptAcrossLoads = "GameManager: kept across scene loads";
-constexpr std::string_view kLogSecondCopy = "GameManager: an instance exists, removing this copy";
-constexpr std::string_view kLogColor1 = "GameManager: colour code of slot 1: ";
-constexpr std::string_view kLogGamesCounterFound = "GameManager: games counter found";
-constexpr std::string_view kLogGamesCounterMissing = "GameManager: no games counter yet";
-constexpr std::string_view kLogFirstLaunchAfterUpdate = "GameManager: first launch after an update";
-constexpr std::string_view kLogUpdateMarkerFound = "GameManager: update marker found";
-constexpr std::string_view kLogOutOfRange = "GameManager: stored value out of range, using the default: ";
-constexpr std::string_view kLogArrayLength = "GameManager: stored array of another length than 4, fitted: ";
-constexpr std::string_view kLogNoConsentPanel = "consent: no consent panel in the scene";
-constexpr std::string_view kLogNoAdManager = "consent: no AdManager in the scene";
-constexpr std::string_view kLogInitAd = "AdManager: InitAd";
+// Log lines that the ad service's tests look for.
 constexpr std::string_view kLogAdsInitialised = "AdManager: ad service initialised";
-constexpr std::string_view kLogAdServiceAdded = "AdManager: no ad service in the world, adding one";
 constexpr std::string_view kLogAdLoadFailed = "AdManager: load failed, retrying in seconds: ";
-constexpr std::string_view kLogAdManagerCopy = "AdManager: an instance exists, removing this copy";
-constexpr std::string_view kLogNoGameManager = "AdsShowGame: no GameManager found";
-constexpr std::string_view kLogInterstitialTimeout = "AdManager: no end of the interstitial reported, game resumed";
-
-// Log lines of the kill zones.
-constexpr std::string_view kLogKillZoneHurt = "kill zone: fighter hurt by ";
 
 // ---- Fight rewards panel (AfterGameUpgrade) and in-fight menu (inGameManag).
-constexpr std::string_view kGainPrefix = "+";           // before a gold or experience gain
-constexpr std::string_view kLevelPrefix = "Level ";     // before the level number
 constexpr float kPanelSoundVolume = 0.7f;               // coin, level-up and ready sounds
 constexpr int kFirstPlanOrder = 400;                    // drawing order of the panel's front renderers
 constexpr int kSecondPlanOrder = 399;                   // and of those just behind them
@@ -131,23 +98,12 @@ constexpr std::string_view kInvokeSoundCoin = "soundCoin";
 constexpr std::string_view kInvokeChangeLevel = "changeLevel";
 constexpr std::string_view kInvokeActivateLevelUp = "activateLevelUp";
 constexpr std::string_view kStorePageLink = "market://details?id=com.hingefight.game";  // the rating button's page
-constexpr float kFightTimeScale = 1.0f;
-constexpr float kFightMaxCatchUp = 0.3333333f;   // seconds a slow frame may catch up on
-constexpr float kFightFixedStep = 0.02f;         // seconds per physics step
-constexpr float kIntroOverlap = 0.08f;           // the music starts this long before the intro ends
-constexpr int kReloadCountdownFrames = 50;       // replay and rating: the scene reloads in frame 48
-constexpr std::string_view kLogExpGain = "AfterGameUpgrade: experience gain ";
-constexpr std::string_view kLogHome = "inGameManag: back to the menu";
-constexpr std::string_view kLogContinue = "inGameManag: continue";
-constexpr std::string_view kLogNoAppServices = "inGameManag: no application services, the store page stays closed";
+constexpr float kFightFixedStep = 0.02f;  // seconds per physics step (the menu sets it; the winner's camera halves it)
 
 // ---- Human input (humCont) and the computer fighter (BotAi).
 constexpr std::string_view kInvokeHumanInit = "Init";     // humCont: the stick choice, 0.02 s after it starts
 constexpr std::string_view kInvokeBotScan = "bots";       // BotAi: the repeating scan
 constexpr std::string_view kInvokeBotRelease = "ActiveAb";  // BotAi: letting the stick go
-constexpr std::string_view kLogHumanCount = "humCont: human fighters: ";
-constexpr std::string_view kLogStickLeft = "humCont: left stick for slot ";
-constexpr std::string_view kLogStickRight = "humCont: right stick for slot ";
 constexpr std::string_view kLogTerrainRayMissed = "BotAi: terrain ray found nothing below ";
 
 // ---- Fighter hub (PlayerDirection), health bar (barre), living fighters (StickmanManag), camera.
@@ -156,9 +112,6 @@ constexpr std::string_view kInvokeCalcMaxHP = "calcMaxHP";                  // b
 constexpr std::string_view kInvokeMinTimeFunc = "MinTimeFunc";              // StickmanManag: the fight lasted long enough
 constexpr std::string_view kInvokeLevelCalc = "LevelCalc";                  // StickmanManag: the level bar after a gain
 constexpr std::string_view kInvokeInitCam = "initCam";                      // cameraDualJoystick: the view choice
-constexpr std::string_view kLogFighterLeft = "a fighter left the fight";
-constexpr std::string_view kLogLevelUp = "level up";
-constexpr std::string_view kLogCameraChoosing = "camera: choosing the view";
 
 // ---- Status effects, jump and energy shield, body recovery.
 constexpr std::string_view kInvokeRemoveStun = "RemoveStun";            // CharHP and TournateState: a stun ends
@@ -167,10 +120,5 @@ constexpr std::string_view kInvokeDeathStep2 = "DeathStep2";            // CharH
 constexpr std::string_view kInvokeParalyseReverse = "ParalyseReverse";  // CharHP: a paralysis ends
 constexpr std::string_view kInvokeBiggerReverse = "BiggerReverse";      // CharHP: a giant state ends
 constexpr std::string_view kInvokeJumpStop = "JumpStop";                // PlayerAbility: 0.1 s after a jump
-constexpr std::string_view kLogSpinStun = "TournateState: spin stun asked for, seconds ";
-constexpr std::string_view kLogSpinStunEnd = "TournateState: spin stun over";
-constexpr std::string_view kLogShieldLifetime = "PlayerAbility: shield raised, lifetime in steps ";
-constexpr std::string_view kClipJump = "fighterJump";      // PlayerAbility.PowerJump
-constexpr std::string_view kClipShield = "fighterShield";  // PlayerAbility.PowerBlock
 
 }  // namespace core::settings

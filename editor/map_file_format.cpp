@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "editor/editor_settings.hpp"
@@ -180,17 +181,21 @@ class MapReader {
     return static_cast<float>(value.real);
   }
 
-  std::array<float, 2> pair(const nrbf::Value& value, std::string_view what) const {
+  // The fight and the editor index x and y directly. An array of fewer than two Singles gives
+  // nothing (its tile is skipped); anything else but two Singles is refused.
+  std::optional<std::array<float, 2>> pair(const nrbf::Value& value, std::string_view what) const {
     const nrbf::Object& array = object(value, what);
     const nrbf::ArrayLayout* layout = doc_.arrayOf(array);
-    // The fight and the editor index x and y directly: anything but two Singles is refused.
-    if (layout == nullptr || layout->lengths.size() != 1 || array.values.size() != 2)
+    if (layout == nullptr || layout->lengths.size() != 1 || array.values.size() > 2)
       throw Failure{std::string(what) + " is no pair of Singles"};
-    return {single(array.values[0], what), single(array.values[1], what)};
+    for (const nrbf::Value& v : array.values) single(v, what);
+    if (array.values.size() < 2) return std::nullopt;
+    return std::array<float, 2>{single(array.values[0], what), single(array.values[1], what)};
   }
 
   // The same TileData object listed twice stays one record, as it was when saved. A tile with a
-  // value that is not finite has no place in the world: nothing (it is skipped, the map loads).
+  // value that is not finite, or a scale or position of fewer than two numbers, has no place in the
+  // world: nothing (it is skipped, the map loads).
   std::shared_ptr<TileData> tile(const nrbf::Value& value) {
     const nrbf::Object& record = object(value, "tile");
     const nrbf::ClassLayout* layout = doc_.classOf(record);
@@ -199,13 +204,17 @@ class MapReader {
     if (const auto it = tiles_.find(record.id); it != tiles_.end()) return it->second;
     auto data = std::make_shared<TileData>();
     data->id = int32(required(record, s::kTileIdMember), "id");
-    data->scale = pair(required(record, s::kTileScaleMember), "scale");
-    data->position = pair(required(record, s::kTilePositionMember), "position");
+    const auto scale = pair(required(record, s::kTileScaleMember), "scale");
+    const auto position = pair(required(record, s::kTilePositionMember), "position");
     data->rotation = single(required(record, s::kTileRotationMember), "rotation");
-    const bool finite = std::isfinite(data->scale[0]) && std::isfinite(data->scale[1]) &&
-                        std::isfinite(data->position[0]) && std::isfinite(data->position[1]) &&
-                        std::isfinite(data->rotation);
-    if (!finite) data = nullptr;
+    if (scale && position) {
+      data->scale = *scale;
+      data->position = *position;
+    }
+    const bool placeable = scale && position && std::isfinite(data->scale[0]) && std::isfinite(data->scale[1]) &&
+                           std::isfinite(data->position[0]) && std::isfinite(data->position[1]) &&
+                           std::isfinite(data->rotation);
+    if (!placeable) data = nullptr;
     tiles_.emplace(record.id, data);
     return data;
   }

@@ -31,7 +31,7 @@ struct Decoded {
   DecodeStatus status = DecodeStatus::Unreadable;
   std::shared_ptr<SaveData> map;  // set when status is Map
   std::string error;              // why, when Unreadable
-  int skippedTiles = 0;           // tiles left out for values that are not finite
+  int skippedTiles = 0;           // tiles left out: a value not finite, a scale or position short
 };
 
 Decoded decode(std::span<const std::uint8_t> bytes);

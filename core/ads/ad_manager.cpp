@@ -17,6 +17,16 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogInitAd = "AdManager: InitAd";
+constexpr std::string_view kLogAdServiceAdded = "AdManager: no ad service in the world, adding one";
+constexpr std::string_view kLogAdManagerCopy = "AdManager: an instance exists, removing this copy";
+constexpr std::string_view kLogNoGameManager = "AdsShowGame: no GameManager found";
+constexpr std::string_view kLogInterstitialTimeout = "AdManager: no end of the interstitial reported, game resumed";
+constexpr int kInterstitialEveryNthFight = 6;  // versus fight scenes per interstitial
+constexpr int kRetryExponentMax = 6;  // load retries wait 2^min(6, n) s
+}  // namespace
+
 namespace log = platform::log;
 namespace ads = platform::ads;
 
@@ -31,19 +41,19 @@ void AdManager::onStart() {
     Instance = ref<AdManager>();
     world().keepAcrossLoads(&object());
   } else if (Instance.get() != this) {
-    log::info(settings::kLogAdManagerCopy);
+    log::info(kLogAdManagerCopy);
     world().destroy(&object());
   }
 }
 
 ads::AdService* AdManager::service() {
   if (auto* existing = world().system<ads::AdService>()) return existing;
-  log::info(settings::kLogAdServiceAdded);
+  log::info(kLogAdServiceAdded);
   return world().addSystem(std::make_unique<ads::AdService>());
 }
 
 float AdManager::retryDelay(int failures) {
-  return static_cast<float>(1 << std::clamp(failures, 0, settings::kRetryExponentMax));
+  return static_cast<float>(1 << std::clamp(failures, 0, kRetryExponentMax));
 }
 
 ads::Consent AdManager::storedConsent() {
@@ -54,7 +64,7 @@ ads::Consent AdManager::storedConsent() {
 }
 
 void AdManager::InitAd() {
-  log::info(settings::kLogInitAd);
+  log::info(kLogInitAd);
   const ads::Consent consent = storedConsent();
   if (InitMobilAd) {
     // A later answer of the panel: the SDK follows it, but starts only once.
@@ -167,7 +177,7 @@ void AdManager::onFrame() {
   if (!gameSilenced_) return;
   const auto timeout = static_cast<int64_t>(settings::kInterstitialTimeoutSeconds * 1e6f);
   if (world().unscaledTimeMicros() - silencedAtMicros_ < timeout) return;
-  log::warning(settings::kLogInterstitialTimeout);
+  log::warning(kLogInterstitialTimeout);
   restoreGame();
   LoadInterstitial();
 }
@@ -184,7 +194,7 @@ void AdsShowGame::onStart() {
     Manager = store->ref();
     if (auto* gm = store->getComponent<GameManager>()) gameManager = gm->ref<GameManager>();
   }
-  if (!gameManager) log::warning(settings::kLogNoGameManager);
+  if (!gameManager) log::warning(kLogNoGameManager);
 
   platform::storage::PreferencesStore& prefs = GameManager::preferences();
   match = prefs.getInt(settings::kKeyVersusFightCounter, 0);
@@ -194,7 +204,7 @@ void AdsShowGame::onStart() {
   } else {
     ++match;
     prefs.setInt(settings::kKeyVersusFightCounter, match);  // flushed with the next save
-    if (match % settings::kInterstitialEveryNthFight == 0) {
+    if (match % kInterstitialEveryNthFight == 0) {
       if (transi) transi->setActive(false);
       if (ads) ads->ShowVideo();
     }

@@ -14,6 +14,12 @@
 #include "platform/storage/preferences_store.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogNoConsentPanel = "consent: no consent panel in the scene";
+constexpr std::string_view kLogNoAdManager = "consent: no AdManager in the scene";
+}  // namespace
+
 namespace consent {
 namespace {
 
@@ -57,7 +63,7 @@ void GameManager::AffichageGdp() {
     if (platform::SceneObject* panel = consent::findPanel(world()))
       panel->setActive(true);
     else
-      platform::log::warning(settings::kLogNoConsentPanel);
+      platform::log::warning(kLogNoConsentPanel);
     return;
   }
   ActiveAd = true;
@@ -70,7 +76,7 @@ void GameManager::activateAd() {
   if (AdManager* ads = world().findObjectOfType<AdManager>())
     ads->InitAd();
   else
-    platform::log::info(settings::kLogNoAdManager);
+    platform::log::info(kLogNoAdManager);
 }
 
 void GameManager::DesactiveGdpr() {

@@ -14,6 +14,10 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogNoProfileLookup = "AiDirection: no weapon profile table set, no profile";
+}  // namespace
+
 platform::Vec3 fighterPosition(const platform::SceneObject& object) {
   if (auto* hub = object.getComponentInParent<PlayerDirection>(true); hub && hub->corpsR)
     return hub->corpsR->transform().position();
@@ -84,7 +88,7 @@ void AiDirection::WeaponType() {
     number = (choose ? choose->Choose2 : -1) + 1;
   }
   if (!profileOf) {
-    platform::log::warning(ai_settings::kLogNoProfileLookup);
+    platform::log::warning(kLogNoProfileLookup);
     return;
   }
   const AiWeaponProfile p = profileOf(number);

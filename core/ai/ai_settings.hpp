@@ -15,10 +15,4 @@ constexpr std::string_view kInvokeAfterAbility = "afterAbility";
 constexpr std::string_view kInvokeAvoidEnd = "AvoidEnd";
 constexpr std::string_view kInvokeLaunch = "launcht";
 
-// Log lines (diagnostics only; nothing reads them).
-constexpr std::string_view kLogNoProfileLookup = "AiDirection: no weapon profile table set, no profile";
-constexpr std::string_view kLogRadarSolid = "radarDetect: solid at line entry ";
-constexpr std::string_view kLogRadarWeightOutside = "radarDetect: sensor weight outside the reading line, ignored: ";
-constexpr std::string_view kLogSensorEnemy = "DetectAITest: enemy part sensed: ";
-
 }  // namespace core::ai_settings

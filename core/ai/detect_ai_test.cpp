@@ -13,6 +13,10 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogSensorEnemy = "DetectAITest: enemy part sensed: ";
+}  // namespace
+
 void DetectAITest::Detect(int steps, platform::Color colour) {
   if (sp) sp->color = colour;
   setEnabled(true);
@@ -35,7 +39,7 @@ void DetectAITest::onTriggerBegin(platform::Collider& other) {
     Detect(kLavaSteps, kLavaColour);
     if (sourceRadar) sourceRadar->ReceiveRadar(Weight, radarDetect::kLava);
   } else if (enemyBodyLayer(o.layer())) {
-    platform::log::info(std::string(ai_settings::kLogSensorEnemy) + o.name);
+    platform::log::info(std::string(kLogSensorEnemy) + o.name);
     Detect(kEnemySteps, kEnemyColour);
     if (sourceRadar) {
       sourceRadar->Follow = o.ref();

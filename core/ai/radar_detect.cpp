@@ -12,6 +12,11 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogRadarSolid = "radarDetect: solid at line entry ";
+constexpr std::string_view kLogRadarWeightOutside = "radarDetect: sensor weight outside the reading line, ignored: ";
+}  // namespace
+
 void radarDetect::onStart() {
   for (int i = 0; i < kSectors; ++i)
     radarVisual.addKey({static_cast<float>(i) * kKeySpacing, 1.0f, 0.0f, 0.0f});
@@ -91,7 +96,7 @@ void radarDetect::ReceiveRadar(int weight, int kind) {
   // A sensor placed beyond the reading line would write outside it: its readings are dropped.
   const int entry = kLineOffset - weight;
   if (entry < 0 || entry >= static_cast<int>(percLine.size())) {
-    platform::log::warning(std::string(ai_settings::kLogRadarWeightOutside) + std::to_string(weight));
+    platform::log::warning(std::string(kLogRadarWeightOutside) + std::to_string(weight));
     return;
   }
   const int keys = radarVisual.length();
@@ -117,7 +122,7 @@ void radarDetect::ReceiveRadar(int weight, int kind) {
         break;
       case kSolid:
         score += static_cast<float>(i - 6);
-        platform::log::info(std::string(ai_settings::kLogRadarSolid) + std::to_string(i));
+        platform::log::info(std::string(kLogRadarSolid) + std::to_string(i));
         break;
       default:
         break;

@@ -15,6 +15,12 @@
 namespace core {
 
 namespace {
+constexpr std::string_view kLogExpGain = "AfterGameUpgrade: experience gain ";
+constexpr std::string_view kGainPrefix = "+";  // before a gold or experience gain
+constexpr std::string_view kLevelPrefix = "Level ";  // before the level number
+}  // namespace
+
+namespace {
 // The panel's timed steps after a payment, in seconds: the gold total first with its coin sound
 // just behind it, then the experience gain once the gold has been read.
 constexpr float kGoldTotalDelay = 1.0f;
@@ -49,16 +55,16 @@ void AfterGameUpgrade::play(const platform::AudioClipRef& clip) {
 void AfterGameUpgrade::GoldF(int gold) { setTexts(Golds, 0, 1, std::to_string(gold)); }
 
 void AfterGameUpgrade::addGoldF(int gain) {
-  setTexts(addGold, 0, 1, std::string(settings::kGainPrefix) + std::to_string(gain));
+  setTexts(addGold, 0, 1, std::string(kGainPrefix) + std::to_string(gain));
   invoke(settings::kInvokeTimeAff, kGoldTotalDelay, &AfterGameUpgrade::timeAff);
   invoke(settings::kInvokeTimeAffExp, kExpGainDelay, &AfterGameUpgrade::timeAffExp);
   invoke(settings::kInvokeSoundCoin, kCoinSoundDelay, &AfterGameUpgrade::soundCoin);
 }
 
 void AfterGameUpgrade::addExpF(int gain) {
-  platform::log::info(std::string(settings::kLogExpGain) + std::to_string(gain));
+  platform::log::info(std::string(kLogExpGain) + std::to_string(gain));
   // The suffix is the experience entry's own key.
-  setTexts(addExp, 0, 1, std::string(settings::kGainPrefix) + std::to_string(gain) + std::string(settings::kKeyExp));
+  setTexts(addExp, 0, 1, std::string(kGainPrefix) + std::to_string(gain) + std::string(settings::kKeyExp));
 }
 
 void AfterGameUpgrade::timeAff() {
@@ -76,7 +82,7 @@ void AfterGameUpgrade::ExpF(int level) {
 }
 
 void AfterGameUpgrade::changeLevel() {
-  setTexts(Exp, 0, 1, std::string(settings::kLevelPrefix) + std::to_string(levelNext));
+  setTexts(Exp, 0, 1, std::string(kLevelPrefix) + std::to_string(levelNext));
 }
 
 void AfterGameUpgrade::levelCalc(int level, int exp) {

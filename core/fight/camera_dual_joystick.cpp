@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -14,6 +15,10 @@
 #include "platform/runtime/world.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogCameraChoosing = "camera: choosing the view";
+}  // namespace
 
 namespace {
 
@@ -50,15 +55,15 @@ void cameraDualJoystick::CamChange() {
 }
 
 void cameraDualJoystick::chooseView() {
-  platform::log::info(settings::kLogCameraChoosing);
+  platform::log::info(kLogCameraChoosing);
   OptionViewCam = -1;
   if (!sMan) return;
   std::vector<PlayerDirection*> list;
   for (auto& t : sMan->targets)
     if (t) list.push_back(t.get());
-  numHumanJoueur = static_cast<int>(std::count_if(list.begin(), list.end(), [](auto* p) { return p->Type == 0; }));
-  numStickman = static_cast<int>(std::count_if(list.begin(), list.end(), [](auto* p) { return p->Type != -1; }));
-  if (gManager && gManager->Mode == 5) {
+  numHumanJoueur = static_cast<int>(std::count_if(list.begin(), list.end(), [](auto* p) { return p->Type == player_type::kHuman; }));
+  numStickman = static_cast<int>(std::count_if(list.begin(), list.end(), [](auto* p) { return p->Type != player_type::kAbsent; }));
+  if (gManager && gManager->Mode == mode::kSurvival) {
     if (list.empty()) return;
     OptionViewCam = 0;
     Joueur = Joueur2 = list[0];
@@ -75,10 +80,10 @@ void cameraDualJoystick::chooseView() {
     Joueur2 = list[1];
   } else if (numHumanJoueur == 1) {
     OptionViewCam = 1;
-    if (list[0]->Type == 0) {
+    if (list[0]->Type == player_type::kHuman) {
       Joueur = list[0];
       Joueur2 = list[1];
-    } else if (list[1]->Type == 0) {
+    } else if (list[1]->Type == player_type::kHuman) {
       Joueur = list[1];
       Joueur2 = list[0];
     }

@@ -19,6 +19,10 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogKillZoneHurt = "kill zone: fighter hurt by ";
+}  // namespace
+
 void endgame::onStart() {
   if (!source) source = findSharedSoundSource(world());
   gManag = findGameManager(world());
@@ -57,7 +61,7 @@ void endgame::onStep() {
   } else {
     float damage = gManag->damageMult * kHurtDamage;
     hp->ApplyDamage(damage);
-    platform::log::info(std::string(settings::kLogKillZoneHurt) + std::to_string(damage));
+    platform::log::info(std::string(kLogKillZoneHurt) + std::to_string(damage));
   }
 }
 

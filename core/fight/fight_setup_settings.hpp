@@ -43,7 +43,6 @@ constexpr std::string_view kInvokeInst = "inst";
 
 // ---- Weapons
 constexpr int kLevelFightSlot = 2;  // the level fight's opponent: slot 3 (green)
-constexpr int kLevelFightMode = 6;
 constexpr int kSecondHandLimb = 1;  // limb slots: 0 first hand, 1 second hand, 2 first foot
 constexpr int kFirstFootLimb = 2;
 constexpr int kFirstHandLimb = 0;
@@ -58,23 +57,8 @@ constexpr platform::Color kScoreColors[4] = {
 constexpr std::size_t kLevelCodeLength = 24;
 constexpr std::size_t kLevelColourLength = 11;
 
-// ---- Log lines (diagnostics only)
+// ---- Log lines that two set-up components, the editor and its tests share
 constexpr std::string_view kLogNoSettingsStore = "fight set-up: no settings store in the scene";
-constexpr std::string_view kLogMapBuilt = "fight set-up: map ";
-constexpr std::string_view kLogNoMapTemplate = "fight set-up: no template for map ";
-constexpr std::string_view kLogNoSurvivalTemplate = "fight set-up: no survival map template for ";
-constexpr std::string_view kLogUserMap = "fight set-up: user map ";
-constexpr std::string_view kLogUserMapMissing = "fight set-up: user map not available, plain ground instead: ";
-constexpr std::string_view kLogNoTileTemplates = "fight set-up: no tile templates yet, plain ground instead of ";
 constexpr std::string_view kLogUnknownTile = "fight set-up: no template for tile ";
-constexpr std::string_view kLogRandomWeapon = "weaponChoose: random unlocked weapon ";
-constexpr std::string_view kLogNoWeaponTemplate = "weaponChoose: no template for weapon index ";
-constexpr std::string_view kLogNoUnlockedWeapon = "weaponChoose: no unlocked weapon with a template";
-constexpr std::string_view kLogNoController = "weaponChoose: weapon template without a controller: ";
-constexpr std::string_view kLogLevelDrawn = "animeFightData: level ";
-constexpr std::string_view kLogNoLevels = "animeFightData: no level codes";
-constexpr std::string_view kLogShortCode = "animeFightData: level code too short: ";
-constexpr std::string_view kLogBadSizeLetter = "animeFightData: unknown size letter, normal size kept: ";
-constexpr std::string_view kLogBadHealthLetter = "animeFightData: unknown health letter, full health kept: ";
 
 }  // namespace core::setup_settings

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/fight/endgame.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/fighter/articulation.hpp"
 #include "core/fight/fight_lookup.hpp"
 #include "core/fight/fight_setup_settings.hpp"
@@ -22,6 +24,15 @@
 #include "platform/ui/text.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogMapBuilt = "fight set-up: map ";
+constexpr std::string_view kLogNoMapTemplate = "fight set-up: no template for map ";
+constexpr std::string_view kLogNoSurvivalTemplate = "fight set-up: no survival map template for ";
+constexpr std::string_view kLogUserMap = "fight set-up: user map ";
+constexpr std::string_view kLogUserMapMissing = "fight set-up: user map not available, plain ground instead: ";
+constexpr std::string_view kLogNoTileTemplates = "fight set-up: no tile templates yet, plain ground instead of ";
+}  // namespace
 
 namespace s = setup_settings;
 using platform::Vec3;
@@ -57,7 +68,7 @@ void GameBegin::onStart() {
 void GameBegin::chooseMap() {
   GameManager& gm = *gameManager;
   if (gm.Survival) {
-    if (gm.Mode == s::kLevelFightMode && levelData) MapSelection = levelData->Map;
+    if (gm.Mode == mode::kLevelFights && levelData) MapSelection = levelData->Map;
     if (MapSelection != s::kRandomMap) {
       minMap = -1;
       RandomMap = s::kNoNumberedMap;
@@ -103,9 +114,9 @@ bool GameBegin::buildSurvivalMap() {
   if (SwordCharge) SwordCharge->transform().setLocalScale(s::kSurvivalSkyScale);
   const platform::Template* survival = first ? SurvivalMap : SurvivalMap2;
   if (survival)
-    world().instantiate(*survival);
+    makeMapPart(*survival);
   else
-    platform::log::warning(std::string(s::kLogNoSurvivalTemplate) + std::to_string(gm.mapSurvival));
+    platform::log::warning(std::string(kLogNoSurvivalTemplate) + std::to_string(gm.mapSurvival));
   setAllLimits(false);
   return true;
 }
@@ -137,11 +148,11 @@ void GameBegin::buildMap() {
     buildBuiltInMap(*row);
     return;
   }
-  platform::log::warning(std::string(s::kLogNoMapTemplate) + std::to_string(RandomMap));
+  platform::log::warning(std::string(kLogNoMapTemplate) + std::to_string(RandomMap));
 }
 
 void GameBegin::buildBuiltInMap(const FightMap& map) {
-  platform::log::info(std::string(s::kLogMapBuilt) + std::to_string(map.number));
+  platform::log::info(std::string(kLogMapBuilt) + std::to_string(map.number));
   setSky(map.skyStart, map.skyEnd);
   if (SwordCharge) {
     if (map.skyPosition) SwordCharge->transform().setPosition(*map.skyPosition);
@@ -159,10 +170,19 @@ void GameBegin::buildBuiltInMap(const FightMap& map) {
     limit->setActive(placement.active);
   }
   if (map.prefab)
-    world().instantiate(*map.prefab);
+    makeMapPart(*map.prefab);
   else
-    platform::log::warning(std::string(s::kLogNoMapTemplate) + std::to_string(map.number));
+    platform::log::warning(std::string(kLogNoMapTemplate) + std::to_string(map.number));
   moveToSpawns(map);
+}
+
+platform::SceneObject* GameBegin::makeMapPart(const platform::Template& t) {
+  platform::SceneObject* made = world().instantiate(t);
+  // Hazards are authored without their hit clips, which belong to the weapons: they get them here.
+  if (killZoneSounds)
+    for (endgame* zone : made->getComponentsInChildren<endgame>(true))
+      if (!zone->Arme_Data) zone->Arme_Data = killZoneSounds;
+  return made;
 }
 
 void GameBegin::moveToSpawns(const FightMap& map) {
@@ -177,7 +197,7 @@ void GameBegin::moveToSpawns(const FightMap& map) {
 void GameBegin::buildUserMap(int index) {
   const std::string name =
       index >= 0 && static_cast<std::size_t>(index) < saveMaps.size() ? saveMaps[static_cast<std::size_t>(index)] : "";
-  platform::log::info(std::string(s::kLogUserMap) + name);
+  platform::log::info(std::string(kLogUserMap) + name);
   if (ManpNum) {
     ManpNum->text = name;
     ManpNum->object().setActive(true);
@@ -191,16 +211,16 @@ void GameBegin::buildUserMap(int index) {
   if (mapEdit) world().instantiate(*mapEdit);
 
   if (name.empty() || !userMaps) {
-    buildPlainMap(s::kLogUserMapMissing, name);
+    buildPlainMap(kLogUserMapMissing, name);
     return;
   }
   std::optional<std::vector<UserMapTile>> tiles = userMaps->loadMap(name);
   if (!tiles) {
-    buildPlainMap(s::kLogUserMapMissing, name);
+    buildPlainMap(kLogUserMapMissing, name);
     return;
   }
   if (tile.empty()) {
-    buildPlainMap(s::kLogNoTileTemplates, name);
+    buildPlainMap(kLogNoTileTemplates, name);
     return;
   }
   for (std::size_t i = 0; i < tiles->size(); ++i) {
@@ -211,7 +231,7 @@ void GameBegin::buildUserMap(int index) {
       platform::log::warning(std::string(s::kLogUnknownTile) + std::to_string(record.id));
       continue;
     }
-    platform::SceneObject* placed = world().instantiate(*tile[static_cast<std::size_t>(record.id)]);
+    platform::SceneObject* placed = makeMapPart(*tile[static_cast<std::size_t>(record.id)]);
     placed->transform().setPose({record.position.x, record.position.y, 0.0f}, record.rotation);
     placed->transform().setLocalScale({record.scale.x, record.scale.y, 0.0f});
     userMaps->prepareTile(*placed, i);
@@ -223,7 +243,7 @@ void GameBegin::buildUserMap(int index) {
 // the map limits back so that a fighter who walks off is out.
 void GameBegin::buildPlainMap(std::string_view why, std::string_view name) {
   platform::log::warning(std::string(why) + std::string(name));
-  if (plainMap) world().instantiate(*plainMap);
+  if (plainMap) makeMapPart(*plainMap);
   setAllLimits(true);
 }
 
@@ -241,7 +261,7 @@ void GameBegin::onStep() {
   const int before = count--;
   if (before != 2) return;
   for (std::size_t slot = 0; slot < rbjoueur.size(); ++slot) {
-    const bool present = gameManager && gameManager->TypePl[slot] != -1;
+    const bool present = gameManager && gameManager->TypePl[slot] != player_type::kAbsent;
     platform::RigidBody* body = rbjoueur[slot].get();
     if (!present || !body) continue;
     body->setBodyType(platform::BodyType::Dynamic);

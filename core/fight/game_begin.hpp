@@ -37,6 +37,7 @@ struct Template;
 namespace core {
 
 class GameManager;
+struct ArmeObject;
 class animeFightData;
 
 enum class FightMoon { None, Full, Half };
@@ -117,6 +118,7 @@ class GameBegin : public platform::Component {
   animeFightData* levelData = nullptr;               // level fights: its Map in survival mode 6
   GameManager* gameManager = nullptr;                // the settings store, found at start
   std::shared_ptr<UserMapSource> userMaps;           // null: no user maps
+  const ArmeObject* killZoneSounds = nullptr;        // the hit clips of the map's kill zones that have none
 
   void onStart() override;
   void onStep() override;  // the release counter
@@ -143,6 +145,7 @@ class GameBegin : public platform::Component {
   void setSky(platform::Color start, platform::Color end);
   void setAllLimits(bool active);
   void moveToSpawns(const FightMap& map);
+  platform::SceneObject* makeMapPart(const platform::Template& t);  // created, its kill zones given their sound
   void popUp(platform::SceneObject* popUp, platform::Vec3 scale, void (GameBegin::*hide)());
   void hide(platform::SceneObject* popUp);
   platform::Routine showAfter(float seconds, platform::SceneObject* popUp, platform::Vec3 scale,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "platform/app/app_services.hpp"
@@ -16,6 +18,18 @@
 namespace core {
 
 namespace {
+constexpr float kFightTimeScale = 1.0f;
+constexpr float kFightMaxCatchUp = 0.3333333f;  // seconds a slow frame may catch up on
+constexpr float kIntroOverlap = 0.08f;  // the music starts this long before the intro ends
+constexpr int kReloadCountdownFrames = 50;  // replay and rating: the scene reloads in frame 48
+}  // namespace
+
+namespace {
+constexpr std::string_view kLogHome = "inGameManag: back to the menu";
+constexpr std::string_view kLogContinue = "inGameManag: continue";
+constexpr std::string_view kLogNoAppServices = "inGameManag: no application services, the store page stays closed";
+constexpr std::string_view kLogNoMenuScene = "inGameManag: no menu scene, the fight goes on";
+
 void setActive(const inGameManag::ObjectRef& o, bool on) {
   if (o) o->setActive(on);
 }
@@ -28,8 +42,8 @@ void inGameManag::onStart() {
     if (source1) source1->setVolume(gameManager->VolumeSoundEffect);
     if (source2) source2->setVolume(gameManager->VolumeSoundEffect);
   }
-  world().setTimeScale(settings::kFightTimeScale);
-  world().setMaxCatchUp(settings::kFightMaxCatchUp);
+  world().setTimeScale(kFightTimeScale);
+  world().setMaxCatchUp(kFightMaxCatchUp);
   world().setFixedStep(settings::kFightFixedStep);
 }
 
@@ -37,20 +51,20 @@ void inGameManag::startMusic() {
   if (!source3 || !gameManager) return;
   source3->setVolume(gameManager->VolumeMusic);
   switch (gameManager->Mode) {
-    case 1:
-    case 2:
+    case mode::kTwoSlots:
+    case mode::kTwoSlotsOther:
       // The looping music takes over just before the intro ends, so no gap is heard.
       if (Intro) {
-        source3->playDelayed(std::max(0.0f, Intro->length() - settings::kIntroOverlap));
+        source3->playDelayed(std::max(0.0f, Intro->length() - kIntroOverlap));
         source3->playOneShot(Intro);
       }
       break;
-    case 3:
-    case 4:
+    case mode::kThreeSlots:
+    case mode::kFourSlots:
       source3->setClip(PlayerMusic2);
       source3->play();
       break;
-    case 5:
+    case mode::kSurvival:
       source3->setClip(PlayerMusicSurvival);
       source3->play();
       break;
@@ -66,9 +80,9 @@ void inGameManag::onFrame() {
 }
 
 void inGameManag::startReload() {
-  world().setTimeScale(settings::kFightTimeScale);
+  world().setTimeScale(kFightTimeScale);
   setActive(transition, true);
-  timeToReset = settings::kReloadCountdownFrames;
+  timeToReset = kReloadCountdownFrames;
 }
 
 void inGameManag::Replay() {
@@ -85,14 +99,22 @@ void inGameManag::Rate(int open) {
     if (auto* app = world().system<platform::app::AppServices>())
       app->openLink(settings::kStorePageLink);
     else
-      platform::log::warning(settings::kLogNoAppServices);
+      platform::log::warning(kLogNoAppServices);
   }
   prefs.save();
 }
 
 void inGameManag::HomeG() {
-  platform::log::info(settings::kLogHome);
-  world().setTimeScale(settings::kFightTimeScale);
+  if (!world().hasScene(settings::kMenuSceneNumber)) {
+    // No menu to go back to (a build without one): the fight goes on as after Continue, rather than
+    // running on under a stale pause panel with the sound off.
+    platform::log::warning(kLogNoMenuScene);
+    Continue();
+    return;
+  }
+  platform::log::info(kLogHome);
+  world().setTimeScale(kFightTimeScale);
+  muteAll(false);  // whatever is kept across the load sounds again
   world().loadScene(settings::kMenuSceneNumber);
 }
 
@@ -106,12 +128,13 @@ void inGameManag::PauseG() {
   setActive(PausePanel, true);
   setActive(PausePane2, true);
   setActive(StatCanvas, true);
+  setActive(Home, world().hasScene(settings::kMenuSceneNumber));  // only where there is a menu
   muteAll(true);
 }
 
 void inGameManag::Continue() {
-  platform::log::info(settings::kLogContinue);
-  world().setTimeScale(settings::kFightTimeScale);
+  platform::log::info(kLogContinue);
+  world().setTimeScale(kFightTimeScale);
   setActive(Pause, true);
   setActive(PausePanel, false);
   setActive(PausePane2, false);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/fight/after_game_upgrade.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/fighter/char_hp.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -19,13 +22,22 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogFighterLeft = "a fighter left the fight";
+constexpr std::string_view kLogLevelUp = "level up";
+}  // namespace
+
 int StickmanManag::levelOf(int experience) {
-  return static_cast<int>(std::sqrt(static_cast<float>(experience)) * 0.3f);
+  // No experience below 0 (its root is NaN, which no int holds).
+  return static_cast<int>(std::sqrt(static_cast<float>(std::max(experience, 0))) * 0.3f);
 }
 
 int StickmanManag::thresholdOf(int lvl) {
   float root = static_cast<float>(lvl) / 0.3f;
-  return static_cast<int>(root * root);
+  // Above the largest int (a level no stored experience reaches) the threshold saturates.
+  const float threshold = root * root;
+  constexpr float kIntCeiling = 2147483520.0f;  // the largest float below 2^31
+  return threshold >= kIntCeiling ? std::numeric_limits<int>::max() : static_cast<int>(threshold);
 }
 
 void StickmanManag::onCreated() {
@@ -51,7 +63,7 @@ PlayerDirection* StickmanManag::first() const {
 }
 
 void StickmanManag::StickmanRemoved() {
-  platform::log::info(settings::kLogFighterLeft);
+  platform::log::info(kLogFighterLeft);
   targets.erase(std::remove_if(targets.begin(), targets.end(), [](auto& t) { return !t; }), targets.end());
   if (targets.empty()) return;
   PlayerDirection* leader = targets[0].get();
@@ -70,7 +82,12 @@ void StickmanManag::StickmanRemoved() {
     pointVictoryCalc();
   }
   if (source && KO) source->playOneShot(KO, 1.0f);
-  for (auto& t : targets) t->setEnabled(false);
+  for (auto& t : targets) {
+    if (t->CharData)
+      t->CharData->StopSteering();  // also once a stun or freeze running now ends
+    else
+      t->setEnabled(false);
+  }
   if (checkConnect()) {
     EndGameCalculation();
   } else if (gameManager) {
@@ -109,12 +126,12 @@ void StickmanManag::CalcGain(int winningTeam) {
   bool humanPlayed = false, humanWon = false;
   for (size_t i = 0; i < gameManager->TypePl.size() && i < gameManager->TeamPl.size(); ++i) {
     int type = gameManager->TypePl[i];
-    if (type == -1) continue;
+    if (type == player_type::kAbsent) continue;
     if (gameManager->TeamPl[i] != winningTeam) {
       expToWin += 8 + r();
       goldToWin += 4 + r();
-      if (type == 0) humanPlayed = true;
-    } else if (type >= 1) {
+      if (type == player_type::kHuman) humanPlayed = true;
+    } else if (type >= player_type::kComputerLevel0) {
       expToWin -= type;
       goldToWin -= type;
     } else {
@@ -140,17 +157,17 @@ void StickmanManag::EndGameCalculation() {
   if (!gameManager) return;
   auto& prefs = GameManager::preferences();
   if (agu) agu->object().setActive(true);
-  gameManager->coins += goldToWin;
+  gameManager->coins = GameManager::addSaturating(gameManager->coins, goldToWin, GameManager::kCoinsMax);
   prefs.setInt(settings::kKeyCoins, gameManager->coins);
   if (agu) agu->addGoldF(goldToWin);
-  gameManager->exp += expToWin;
+  gameManager->exp = GameManager::addSaturating(gameManager->exp, expToWin, GameManager::kExpMax);
   prefs.setInt(settings::kKeyExp, gameManager->exp);
   if (agu) agu->addExpF(expToWin);
   newLevel = levelOf(gameManager->exp);
   if (agu) agu->ExpF(newLevel);
   invoke(settings::kInvokeLevelCalc, 1.0f, &StickmanManag::LevelCalc);
   if (level < newLevel) {
-    platform::log::info(settings::kLogLevelUp);
+    platform::log::info(kLogLevelUp);
     if (agu) agu->LevelUp(newLevel);
   }
   prefs.save();

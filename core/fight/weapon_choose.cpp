@@ -6,9 +6,11 @@
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_lookup.hpp"
 #include "core/fight/fight_setup_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/hum_cont.hpp"
+#include "core/fighter/human.hpp"
 #include "core/modes/anime_fight_data.hpp"
 #include "core/fighter/player_direction.hpp"
 #include "core/weapon_base/weapon_class.hpp"
@@ -23,14 +25,17 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogRandomWeapon = "weaponChoose: random unlocked weapon ";
+constexpr std::string_view kLogNoWeaponTemplate = "weaponChoose: no template for weapon index ";
+constexpr std::string_view kLogNoUnlockedWeapon = "weaponChoose: no unlocked weapon with a template";
+constexpr std::string_view kLogNoController = "weaponChoose: weapon template without a controller: ";
+}  // namespace
+
 namespace s = setup_settings;
 
 namespace {
 
-constexpr int kAbsent = -1;
-constexpr int kHuman = 0;
-constexpr int kFirstVersusMode = 1;
-constexpr int kLastVersusMode = 4;
 constexpr int kSlotWithLowLabel = 2;  // slot 3's label sits below and to the left
 
 platform::RigidBody* limbAt(const std::vector<platform::RigidBody*>& limbs, std::size_t i) {
@@ -51,12 +56,12 @@ void weaponChoose::InitWeapon() {
 int weaponChoose::weapSel(int number) {
   if (number >= 1) return number - 1;
   if (weaponAvailable.empty()) {
-    platform::log::warning(s::kLogNoUnlockedWeapon);
+    platform::log::warning(kLogNoUnlockedWeapon);
     return -1;
   }
   const int r = platform::random().range(0, static_cast<int>(weaponAvailable.size()));
   const int index = weaponAvailable[static_cast<std::size_t>(r)];
-  platform::log::info(std::string(s::kLogRandomWeapon) + std::to_string(index));
+  platform::log::info(std::string(kLogRandomWeapon) + std::to_string(index));
   return index;
 }
 
@@ -85,10 +90,10 @@ void weaponChoose::onStart() {
 
   for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     const std::size_t i = static_cast<std::size_t>(slot);
-    if (gm.TypePl[i] == kAbsent) continue;
+    if (gm.TypePl[i] == player_type::kAbsent) continue;
     PlayerDirection* hub = playDir[i];
     equip(slot, index[i], 0, s::kFirstHandLimb);
-    if (slot == s::kLevelFightSlot && gm.Mode == s::kLevelFightMode && levelFightData && hub) {
+    if (slot == s::kLevelFightSlot && gm.Mode == mode::kLevelFights && levelFightData && hub) {
       if (levelFightData->weapon32 != 0)
         equip(slot, levelFightData->weapon32 - 1, 1, s::kSecondHandLimb);
       if (levelFightData->weapon33 != 0)
@@ -100,17 +105,19 @@ void weaponChoose::onStart() {
     const std::size_t i = static_cast<std::size_t>(slot);
     platform::SceneObject* root = player[i].get();
     const int type = gm.TypePl[i];
-    if (type == kAbsent) {
+    if (type == player_type::kAbsent) {
       if (root) world().destroy(root);
       continue;
     }
     if (root) root->setActive(true);
-    if (gm.Mode >= kFirstVersusMode && gm.Mode <= kLastVersusMode) showScore(slot);
-    if (type == kHuman) {
+    if (mode::isVersus(gm.Mode)) showScore(slot);
+    if (type == player_type::kHuman) {
       if (humCont* human = humanCont[i]) human->setEnabled(true);
+      // The marker by which the computer fighters of survival find the humans they hunt.
+      if (root && !root->getComponent<Human>()) root->addComponent<Human>();
       ++numPlayer;
     } else if (BotAi* bot = BotCont[i]) {
-      bot->level = type - 1;
+      bot->level = player_type::computerLevel(type);
       bot->setEnabled(true);
     }
   }
@@ -126,14 +133,14 @@ void weaponChoose::equip(int slot, int index, int limb, int limbSlot) {
   if (!root || !hub) return;
   const bool known = index >= 0 && static_cast<std::size_t>(index) < weapon.size() && weapon[static_cast<std::size_t>(index)];
   if (!known) {
-    platform::log::warning(std::string(s::kLogNoWeaponTemplate) + std::to_string(index));
+    platform::log::warning(std::string(kLogNoWeaponTemplate) + std::to_string(index));
     return;
   }
   const platform::Template& t = *weapon[static_cast<std::size_t>(index)];
   platform::SceneObject* made = world().instantiateUnder(t, root);
   auto* controller = made->getComponentInChildren<WEAPON_CLASS>(true);
   if (!controller) {
-    platform::log::warning(std::string(s::kLogNoController) + t.name);
+    platform::log::warning(std::string(kLogNoController) + t.name);
     return;
   }
   platform::RigidBody* body =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fighter/barre.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/weapon_base/collision_weapon.hpp"
 #include "core/fighter/congelation.hpp"
 #include "core/fight/fight_lookup.hpp"
@@ -26,7 +27,7 @@ namespace core {
 void CharHP::onStart() {
   gManag = findGameManager(world());
   if (gManag && !gManag->HealthBar && !gManag->Survival) damRedu = 0.0f;
-  if (gManag && gManag->Mode != -1 && playerData)
+  if (gManag && gManag->Mode != mode::kEditorTest && playerData)
     if (StickmanManag* sm = findStickmanManag(world())) sm->targets.push_back(playerData->ref<PlayerDirection>());
 }
 
@@ -60,8 +61,7 @@ void CharHP::ApplyDamage(float damage) {
     return;
   }
   if (Hp > 0.0f || death || bot) return;
-  const int mode = gManag ? gManag->Mode : 0;
-  if (mode == -1) return;
+  if (gManag && gManag->Mode == mode::kEditorTest) return;
   if (!Survival) {
     dieInFight();
   } else {
@@ -108,17 +108,21 @@ void CharHP::DeathStep2() {
   }
 }
 
+void CharHP::StopSteering() {
+  if (!playerData) return;
+  playerData->setEnabled(false);
+  stunHeld_.forget(playerData);
+  if (congel) congel->forget(playerData);
+}
+
 void CharHP::stunAct(float seconds) {
-  for (platform::Component* c : scriptRemove)
-    if (c) c->setEnabled(false);
+  for (platform::Component* c : scriptRemove) stunHeld_.switchOff(c);
   invoke(settings::kInvokeRemoveStun, seconds, &CharHP::RemoveStun);
   stun = true;
 }
 
 void CharHP::RemoveStun() {
-  if (Hp > 0.0f)
-    for (platform::Component* c : scriptRemove)
-      if (c) c->setEnabled(true);
+  stunHeld_.release(Hp > 0.0f);
   stun = false;
 }
 

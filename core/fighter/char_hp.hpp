@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/fighter/switched_off.hpp"
 #include "platform/runtime/component.hpp"
 
 namespace platform {
@@ -56,8 +57,12 @@ class CharHP : public platform::Component {
 
   // Status effects. Each ends by a delayed call after its time in seconds, except the freeze,
   // which counts physics steps.
+  // The fight is over for this survivor: its hub goes off, and no running stun or freeze switches
+  // it back on when it ends.
+  void StopSteering();
+
   void stunAct(float seconds);  // control stun: scriptRemove off
-  void RemoveStun();            // scriptRemove back on, only while alive
+  void RemoveStun();            // what the stun switched off back on, only while alive
   void StunTurnante(float seconds);  // spin stun (TournateState)
   void congelat(int steps);          // freeze (congelation)
   // Paralysis: every body's rotation frozen; a non-zero `zeroVelocity` also stops every body.
@@ -75,6 +80,7 @@ class CharHP : public platform::Component {
   static constexpr float kIntakeThreshold = 0.1f;  // at or below: damage does not count in this fight
 
  private:
+  SwitchedOff stunHeld_;  // what the running control stun switched off
   void dieInFight();
   void scaleBodies(float factor);  // every body part but weapon parts
 };

@@ -40,9 +40,4 @@ constexpr std::string_view kOutlineName = "Contour";
 constexpr platform::Color kTeamColors[4] = {
     {0.0f, 0.5f, 1.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.5f, 0.0f, 1.0f, 1.0f}};
 
-// Log lines (diagnostics only).
-constexpr std::string_view kLogNoSettingsStore = "SetColour: no settings store in the scene";
-constexpr std::string_view kLogTeamOutOfRange = "SetColour: no team colour for team ";
-constexpr std::string_view kLogCodeTooLong = "SetColour: colour code longer than the fighter's parts, slot ";
-
 }  // namespace core::colour_settings

@@ -11,9 +11,8 @@ namespace core {
 
 namespace {
 template <class T>
-void switchFirstTwo(const std::vector<T*>& list, bool on) {
-  for (size_t i = 0; i < 2 && i < list.size(); ++i)
-    if (list[i]) list[i]->setEnabled(on);
+void holdFirstTwo(const std::vector<T*>& list, SwitchedOff& held) {
+  for (size_t i = 0; i < 2 && i < list.size(); ++i) held.switchOff(list[i]);
 }
 }  // namespace
 
@@ -27,7 +26,12 @@ void congelation::ActivCongel(int steps) {
     for (size_t i = 0; i < relativeRot.size() && i < bodies.size(); ++i)
       if (bodies[i]) relativeRot[i] = bodies[i]->rotation() - base;
   }
-  setControls(false);
+  PlayerDirection* hub = charData->playerData;
+  if (!hub) return;
+  holdFirstTwo(hub->corps, held_);
+  holdFirstTwo(hub->pieds, held_);
+  holdFirstTwo(hub->jambes, held_);
+  held_.switchOff(hub);
 }
 
 void congelation::onStep() {
@@ -42,17 +46,9 @@ void congelation::onStep() {
   --TimeCongel;
   if (TimeCongel <= 0) {
     setEnabled(false);
-    setControls(true);
+    // A fighter that died frozen stays a ragdoll.
+    held_.release(!charData || !charData->death);
   }
-}
-
-void congelation::setControls(bool on) {
-  PlayerDirection* hub = charData ? charData->playerData : nullptr;
-  if (!hub) return;
-  switchFirstTwo(hub->corps, on);
-  switchFirstTwo(hub->pieds, on);
-  switchFirstTwo(hub->jambes, on);
-  hub->setEnabled(on);
 }
 
 }  // namespace core

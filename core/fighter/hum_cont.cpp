@@ -4,6 +4,7 @@
 
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -14,11 +15,16 @@
 namespace core {
 
 namespace {
+constexpr std::string_view kLogHumanCount = "humCont: human fighters: ";
+constexpr std::string_view kLogStickLeft = "humCont: left stick for slot ";
+constexpr std::string_view kLogStickRight = "humCont: right stick for slot ";
+}  // namespace
+
+namespace {
 
 constexpr float kStickToUnit = 4.0f;       // a stick's longest vector (0.25) times this is 1
 constexpr float kShortestSteer = 0.00001f;  // shorter steering vectors count as none
 constexpr float kInitDelay = 0.02f;        // seconds: every present fighter has entered the list by then
-constexpr int kEditorTestMode = -1;
 
 platform::Vec2 normalisedOrZero(platform::Vec2 v) {
   const float length = v.length();
@@ -27,10 +33,10 @@ platform::Vec2 normalisedOrZero(platform::Vec2 v) {
 
 }  // namespace
 
-StickChoice humCont::chooseStick(bool playerOneOrTwo, int humans, bool leftUser, int mode) {
+StickChoice humCont::chooseStick(bool playerOneOrTwo, int humans, bool leftUser, int m) {
   const int slot = playerOneOrTwo ? 1 : 0;
   if (humans == 1) {
-    const bool left = leftUser && mode != kEditorTestMode;
+    const bool left = leftUser && m != mode::kEditorTest;
     return {left ? platform::StickSide::Left : platform::StickSide::Right, slot};
   }
   return {playerOneOrTwo ? platform::StickSide::Right : platform::StickSide::Left, slot};
@@ -62,20 +68,20 @@ void humCont::onStart() {
 }
 
 void humCont::Init() {
-  const int mode = GameManag ? GameManag->Mode : 0;
-  if (mode == kEditorTestMode) {
+  const int m = GameManag ? GameManag->Mode : mode::kNone;
+  if (m == mode::kEditorTest) {
     numHumanJoueur = 1;
   } else {
     numHumanJoueur = 0;
     if (sMan)
       for (const auto& fighter : sMan->targets)
-        if (fighter && fighter->Type == 0) ++numHumanJoueur;
+        if (fighter && fighter->Type == player_type::kHuman) ++numHumanJoueur;
   }
-  platform::log::info(std::string(settings::kLogHumanCount) + std::to_string(numHumanJoueur));
+  platform::log::info(std::string(kLogHumanCount) + std::to_string(numHumanJoueur));
 
-  const StickChoice choice = chooseStick(PlayerOneOrTwo, numHumanJoueur, GameManag && GameManag->LeftUser, mode);
+  const StickChoice choice = chooseStick(PlayerOneOrTwo, numHumanJoueur, GameManag && GameManag->LeftUser, m);
   const bool left = choice.side == platform::StickSide::Left;
-  platform::log::info(std::string(left ? settings::kLogStickLeft : settings::kLogStickRight) +
+  platform::log::info(std::string(left ? kLogStickLeft : kLogStickRight) +
                       std::to_string(choice.colourSlot));
   platform::Joystick* stick = left ? leftJoystick.get() : rightJoystick.get();
   JoystickInput = stick ? stick->object().ref() : platform::Ref<platform::SceneObject>();
@@ -84,7 +90,7 @@ void humCont::Init() {
   else
     SetColorJoyRight(choice.colourSlot);
 
-  if (mode != kEditorTestMode && JoystickInput) JoystickInput->setActive(true);
+  if (m != mode::kEditorTest && JoystickInput) JoystickInput->setActive(true);
 }
 
 void humCont::SetColorJoyLeft(int slot) { setStickColours(leftJoystick.get(), slot); }
@@ -119,7 +125,7 @@ void humCont::onFrame() {
 
   // A dead fighter outside survival and the editor test reads as a released stick from now on.
   const bool survival = GameManag && GameManag->Survival;
-  const bool editorTest = GameManag && GameManag->Mode == kEditorTestMode;
+  const bool editorTest = GameManag && GameManag->Mode == mode::kEditorTest;
   if (CharData && CharData->Hp < 0.0f && !survival && !editorTest) {
     if (JoystickInput) JoystickInput->setActive(false);
     steer({}, *hub);

@@ -19,6 +19,10 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogShieldLifetime = "PlayerAbility: shield raised, lifetime in steps ";
+}  // namespace
+
 int PlayerAbility::jumpSteps() const { return static_cast<int>(std::lround(JUMP_TIME)); }
 
 void PlayerAbility::onStart() {
@@ -105,7 +109,7 @@ void PlayerAbility::raiseShield() {
   shieldTime = 0.0f;
   shieldIntensity = 0;
   if (des) des->timeToDesactive = static_cast<int>(static_cast<float>(des->timeToDesactive) / kShieldWeakening);
-  platform::log::info(std::string(settings::kLogShieldLifetime) + std::to_string(des ? des->timeToDesactive : 0));
+  platform::log::info(std::string(kLogShieldLifetime) + std::to_string(des ? des->timeToDesactive : 0));
   if (bouclier) bouclier->sizeMax = bouclier->sizeMax / kShieldWeakening;
   if (Shield) {
     if (playDir->RelativeCorpsPoint) {

@@ -28,49 +28,79 @@ class CharHP;
 
 class PlayerDirection : public platform::Component {
  public:
-  GameManager* SkinChoose = nullptr;  // the settings store
+  // ---- Who steers. Every weapon reads direction, dirPower and JoystickTouch, never who wrote them.
+  // The settings store, found by its object name when the hub is created.
+  GameManager* SkinChoose = nullptr;
+  // Team 0 to 3 (its body layers follow it), set by CharHP::InitPlayer.
   int Team = 0;
-  int Type = 0;                       // -1 absent, 0 human, 1..3 computer fighter
-  platform::Vec2 direction{};         // unit or zero, times ability
-  platform::Vec2 directionJoy{};      // raw stick x 4
-  platform::Vec2 dirPower{};          // the last aim
-  float speed = 10.0f;                // hand speed, units per second
-  platform::RigidBody* rb = nullptr;  // the steered hand
+  // Player type: player_type::kAbsent, kHuman, or a computer fighter of level 0 to 2 (fight_modes.hpp).
+  int Type = 0;
+  // Steering, unitless: a unit vector where the stick points, or zero when released, times ability.
+  platform::Vec2 direction{};
+  // The raw stick times 4, unitless, length at most 1 (exactly zero when released).
+  platform::Vec2 directionJoy{};
+  // The aim, unitless: the last direction written while the stick was off centre; kept on release.
+  platform::Vec2 dirPower{};
+  // Hand speed, metres per second (the giant state multiplies it by 0.75).
+  float speed = 10.0f;
+  // The steered hand (hand 1), moved along direction each step.
+  platform::RigidBody* rb = nullptr;
+  // A deviation added to the stick before normalising, unitless (first-generation weapons only).
   float Devx = 0.0f;
   float Devy = 0.0f;
-  float stunBras = 0.0f;              // arm stun; the hand is steered only at 1 or below
+  // Arm stun, unitless: divided by 1.4 each step; the hand is steered only at 1 or below.
+  float stunBras = 0.0f;
+  // The body the jump impulse acts on and the energy shield is placed at (the torso).
   platform::RigidBody* RelativeCorpsPoint = nullptr;
-  float DirectionHaut = 0.0f;         // 1 while the ground timer runs
-  int ColTime = 0;                    // ground-contact timer, physics steps
+  // 1 while the ground timer runs (ground touched in the last ColTime steps), else 0.
+  float DirectionHaut = 0.0f;
+  // Ground-contact timer, physics steps: 100 when a foot touches or leaves ground, 0 after a jump.
+  int ColTime = 0;
+  // True when AiMaster is set: first-generation weapons act as a computer fighter's.
   bool AI = false;
+  // The shared sound source, taken at start when the template set none.
   platform::AudioSource* source = nullptr;
+  // Hand-speed factor, unitless (1 from the start).
   float PauseCherche = 1.0f;
+  // Factor on the steering vector, unitless (1; reset to 1 each step the hand is steered).
   float ability = 1.0f;
+  // Limp (GoDown) and standing (GoUp) states; exactly one is set.
   bool GoDown = false;
   bool GoUp = true;
-  std::vector<Pied*> pieds;
-  std::vector<Jambe*> jambes;
-  std::vector<Equilibre*> corps;
-  platform::RigidBody* tete = nullptr;
-  platform::RigidBody* corpsR = nullptr;
-  std::vector<platform::RigidBody*> PiedsR;
-  std::vector<platform::RigidBody*> mainsR;
-  std::vector<platform::RigidBody*> BrasR;
-  std::vector<platform::RigidBody*> JambesR;
+
+  // ---- The figure, set in the template. Raw pointers into the fighter's own tree.
+  std::vector<Pied*> pieds;          // the two feet
+  std::vector<Jambe*> jambes;        // the two legs
+  std::vector<Equilibre*> corps;     // the balance components (torso, pelvis); going limp switches item 0
+  platform::RigidBody* tete = nullptr;    // head
+  platform::RigidBody* corpsR = nullptr;  // torso
+  std::vector<platform::RigidBody*> PiedsR;   // feet (shins)
+  std::vector<platform::RigidBody*> mainsR;   // hands (forearms): item 0 hand 1, item 1 hand 2
+  std::vector<platform::RigidBody*> BrasR;    // upper arms
+  std::vector<platform::RigidBody*> JambesR;  // thighs
+  // A body that several powers lock against rotation while they run (the torso).
   platform::RigidBody* rb2 = nullptr;
-  platform::HingeJoint* corp = nullptr;      // torso joint
-  platform::HingeJoint* jambesJ1 = nullptr;  // hips
+  platform::HingeJoint* corp = nullptr;      // torso joint: -25 to 25 degrees standing, -90 to 90 limp
+  platform::HingeJoint* jambesJ1 = nullptr;  // hip joints: -50 to 50 degrees standing, -90 to 90 limp
   platform::HingeJoint* jambesJ2 = nullptr;
+  // The body the extra gravity pulls and whose velocity the steered hand follows (the pelvis).
   platform::RigidBody* AvanceCorps = nullptr;
+  // The dive's impulse came less than 2 s ago.
   bool GoDownTime = false;
+  // Current extra gravity pull, newtons: 9.81 while on ground, then +0.3 a step in the air.
   float GravityForce = 0.0f;
+  // Set in templates of fighters that are always computer fighters.
   bool AiMaster = false;
+  // A finger rests on the fighter's stick (the computer fighter sets it while it holds its stick).
   bool JoystickTouch = false;
+  // Limb slots claimed by weapons: hand 1, hand 2, foot 1, foot 2.
   bool main1eq = false;
   bool main2eq = false;
   bool pied1eq = false;
   bool pied2eq = false;
+  // The fighter's health component.
   CharHP* CharData = nullptr;
+  // The fighter's own hit burst (particles and a push), used by the hit component's set-up.
   platform::SceneObject* ImpactDedic = nullptr;
 
   void onCreated() override;

@@ -32,21 +32,21 @@ void securl::onStep() {
   const int before = num;
   --num;
   if (correct) {
-    setCollidersEnabled(true);
+    lifted_.release();
     num = 0;
     correct = false;
   } else if (before > kStuckCount || (before > kEarlyStuckCount && beg < kEarlySteps)) {
     beg = kEarlyRuleSpent;
-    setCollidersEnabled(false);
+    switchCollidersOff();
     liftBodies();
     correct = true;
   }
 }
 
-void securl::setCollidersEnabled(bool on) {
+void securl::switchCollidersOff() {
   if (!player) return;
   for (platform::Collider* c : player->getComponentsInChildren<platform::Collider>())
-    if (!isShield(c->object())) c->setEnabled(on);
+    if (!isShield(c->object())) lifted_.switchOff(c);
 }
 
 void securl::liftBodies() {

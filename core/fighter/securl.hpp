@@ -3,8 +3,10 @@
 // part touches ground (ground tag on the ground layer) while the fighter is not limp adds 2 to a
 // counter that loses 1 a step, so lasting contact gains 1 a step. Past 150 (or past 10 in the
 // fighter's first 50 steps, once) every collider of the fighter goes off and every body is moved
-// 6 m above this part; the next step switches the colliders back on. The energy shield (what
+// 6 m above this part; the next step switches those colliders back on (only those: a weapon's
+// collider that a power keeps off, or a dead fighter's, stays off). The energy shield (what
 // carries a DestroyInTime) is left alone.
+#include "core/fighter/switched_off.hpp"
 #include "platform/runtime/component.hpp"
 
 namespace platform {
@@ -35,8 +37,9 @@ class securl : public platform::Component {
 
  private:
   void countGroundContact(const platform::Contact& contact);
-  void setCollidersEnabled(bool on);
+  void switchCollidersOff();  // the ones that were on, remembered in lifted_
   void liftBodies();
+  SwitchedOff lifted_;  // the colliders the lift switched off; only these come back on
 };
 
 }  // namespace core

@@ -6,6 +6,7 @@
 
 #include "core/fighter/colour_settings.hpp"
 #include "core/fight/fight_lookup.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -15,6 +16,12 @@
 #include "platform/runtime/world.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogNoSettingsStore = "SetColour: no settings store in the scene";
+constexpr std::string_view kLogTeamOutOfRange = "SetColour: no team colour for team ";
+constexpr std::string_view kLogCodeTooLong = "SetColour: colour code longer than the fighter's parts, slot ";
+}  // namespace
 
 namespace cs = colour_settings;
 
@@ -104,7 +111,7 @@ void applyFighterColours(PlayerDirection& fighter, std::string_view code, int te
   SpriteList parts = fighterPartSprites(root);
   if (teamColourIndex >= 0) {
     if (static_cast<std::size_t>(teamColourIndex) >= teamColours.size()) {
-      platform::log::warning(std::string(cs::kLogTeamOutOfRange) + std::to_string(teamColourIndex));
+      platform::log::warning(std::string(kLogTeamOutOfRange) + std::to_string(teamColourIndex));
     } else {
       colourParts(parts, code, &teamColours[static_cast<std::size_t>(teamColourIndex)]);
     }
@@ -122,14 +129,14 @@ void SetColour::setFighter(int slot, const platform::SceneObject& fighterRoot) {
   jointsOf(slot) = fighterJointSprites(fighterRoot);
 }
 
-bool SetColour::usesIndividualColours(int mode, bool teamGame) {
-  return (!teamGame && mode >= 1 && mode <= 4) || mode > 4;
+bool SetColour::usesIndividualColours(int m, bool teamGame) {
+  return (!teamGame && mode::isVersus(m)) || m > mode::kFourSlots;
 }
 
 void SetColour::onStart() {
   gameManager = findGameManager(world());
   if (!gameManager) {
-    platform::log::warning(cs::kLogNoSettingsStore);
+    platform::log::warning(kLogNoSettingsStore);
     return;
   }
   const GameManager& gm = *gameManager;
@@ -138,8 +145,8 @@ void SetColour::onStart() {
   teamGame = false;
   for (int i = 0; i < settings::kSlotCount; ++i)
     for (int j = i + 1; j < settings::kSlotCount; ++j)
-      if (teamOf(i) == teamOf(j) && gm.TypePl[static_cast<std::size_t>(i)] != -1 &&
-          gm.TypePl[static_cast<std::size_t>(j)] != -1)
+      if (teamOf(i) == teamOf(j) && gm.TypePl[static_cast<std::size_t>(i)] != player_type::kAbsent &&
+          gm.TypePl[static_cast<std::size_t>(j)] != player_type::kAbsent)
         teamGame = true;
   const bool individual = usesIndividualColours(gm.Mode, teamGame);
 
@@ -149,13 +156,13 @@ void SetColour::onStart() {
       team = teamColour(teamOf(slot));
       // Without a colour for the team the parts stay as authored rather than take a code's colours.
       if (!team) {
-        platform::log::warning(std::string(cs::kLogTeamOutOfRange) + std::to_string(teamOf(slot)));
+        platform::log::warning(std::string(kLogTeamOutOfRange) + std::to_string(teamOf(slot)));
         continue;
       }
     }
     const SpriteList& parts = partsOf(slot);
     if (!colourParts(parts, gameManager->colorOf(slot), team) && !parts.empty())
-      platform::log::warning(std::string(cs::kLogCodeTooLong) + std::to_string(slot + 1));
+      platform::log::warning(std::string(kLogCodeTooLong) + std::to_string(slot + 1));
   }
   for (int slot = settings::kSlotCount - 1; slot >= 0; --slot) colourJoints(partsOf(slot), jointsOf(slot));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/fighter/char_hp.hpp"
 #include "core/fighter/equilibre.hpp"
 #include "core/game_settings.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -11,13 +12,17 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogSpinStun = "TournateState: spin stun asked for, seconds ";
+constexpr std::string_view kLogSpinStunEnd = "TournateState: spin stun over";
+}  // namespace
+
 void TournateState::ActivStun(float seconds) {
-  platform::log::info(std::string(settings::kLogSpinStun) + std::to_string(seconds));
+  platform::log::info(std::string(kLogSpinStun) + std::to_string(seconds));
   if (Active) return;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(kSpinDrag);
-  for (Equilibre* balance : {Equil1, Equil2})
-    if (balance) balance->setEnabled(false);
+  for (Equilibre* balance : {Equil1, Equil2}) held_.switchOff(balance);
   rotSide = platform::random().range(0, 2) == 0 ? -kSpinTorque : kSpinTorque;
   invoke(settings::kInvokeRemoveStun, seconds, &TournateState::RemoveStun);
   Active = true;
@@ -25,12 +30,13 @@ void TournateState::ActivStun(float seconds) {
 }
 
 void TournateState::RemoveStun() {
-  platform::log::info(settings::kLogSpinStunEnd);
+  platform::log::info(kLogSpinStunEnd);
   Active = false;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(0.0f);
-  for (Equilibre* balance : {Equil1, Equil2})
-    if (balance) balance->setEnabled(true);
+  // Only the balance this spin switched off, and none on a fighter that died spinning.
+  const CharHP* health = object().getComponent<CharHP>();
+  held_.release(!health || !health->death);
   setEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 // held in place by a heavy linear drag, with both balance components off. A spin asked for while
 // one runs changes nothing, not even its end time. Authored switched off; it switches itself on
 // and off with the stun.
+#include "core/fighter/switched_off.hpp"
 #include "platform/runtime/component.hpp"
 
 namespace platform {
@@ -27,10 +28,13 @@ class TournateState : public platform::Component {
 
   // Starts a spin stun of `seconds` unless one runs.
   void ActivStun(float seconds);
-  // Ends it (delayed call): drag 0, balance back on, the component off.
+  // Ends it (delayed call): drag 0, the balance it switched off back on, the component off.
   void RemoveStun();
 
   void onStep() override;
+
+ private:
+  SwitchedOff held_;  // the balance components this spin switched off
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_lookup.hpp"
 #include "core/fight/fight_setup_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/modes/level_data.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -15,6 +16,14 @@
 #include "platform/runtime/world.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogLevelDrawn = "animeFightData: level ";
+constexpr std::string_view kLogNoLevels = "animeFightData: no level codes";
+constexpr std::string_view kLogShortCode = "animeFightData: level code too short: ";
+constexpr std::string_view kLogBadSizeLetter = "animeFightData: unknown size letter, normal size kept: ";
+constexpr std::string_view kLogBadHealthLetter = "animeFightData: unknown health letter, full health kept: ";
+}  // namespace
 
 namespace s = setup_settings;
 
@@ -39,15 +48,15 @@ float animeFightData::charToFloat(char c) {
 
 void animeFightData::onCreated() {
   Gmanag = findGameManager(world());
-  if (!Gmanag || Gmanag->Mode != s::kLevelFightMode) return;
+  if (!Gmanag || Gmanag->Mode != mode::kLevelFights) return;
   if (!lvlData || lvlData->levels.empty()) {
-    platform::log::warning(s::kLogNoLevels);
+    platform::log::warning(kLogNoLevels);
     return;
   }
   const int count = static_cast<int>(lvlData->levels.size());
   const int pick = platform::random().range(0, count);
   Data = lvlData->levels[static_cast<std::size_t>(pick)];
-  platform::log::info(std::string(s::kLogLevelDrawn) + std::to_string(pick));
+  platform::log::info(std::string(kLogLevelDrawn) + std::to_string(pick));
   if (!decode(Data)) return;
   writeStore();
   placeFighter();
@@ -55,7 +64,7 @@ void animeFightData::onCreated() {
 
 bool animeFightData::decode(std::string_view code) {
   if (code.size() < s::kLevelCodeLength) {
-    platform::log::warning(std::string(s::kLogShortCode) + std::string(code));
+    platform::log::warning(std::string(kLogShortCode) + std::string(code));
     return false;
   }
   color3.insert(0, code.substr(0, s::kLevelColourLength));
@@ -66,12 +75,12 @@ bool animeFightData::decode(std::string_view code) {
   skin3 += twoDigits(17);
   hp3 = charToFloat(code[19]);
   if (hp3 <= 0.0f) {
-    platform::log::warning(std::string(s::kLogBadHealthLetter) + code[19]);
+    platform::log::warning(std::string(kLogBadHealthLetter) + code[19]);
     hp3 = 1.0f;
   }
   size3 = charToFloat(code[20]);
   if (size3 <= 0.0f) {
-    platform::log::warning(std::string(s::kLogBadSizeLetter) + code[20]);
+    platform::log::warning(std::string(kLogBadSizeLetter) + code[20]);
     size3 = 1.0f;
   }
   level3 = charToInt(code[21], 1);

@@ -40,14 +40,6 @@ constexpr float kCourseEnd = 240.0f;     // rows are laid out until their x reac
 constexpr float kLauncherDegrees = 90.0f;  // launchers stand a quarter turn about the depth axis
 constexpr float kMeteorHeight = 40.0f;   // meteors start at this world height
 
-// Log lines.
-constexpr std::string_view kLogReplayShown = "survival: replay button shown";
-constexpr std::string_view kLogContinueShown = "survival: continue button shown";
-constexpr std::string_view kLogNoLeader = "survival: no living fighter to put the score markers on";
-constexpr std::string_view kLogNoAdService = "survival: no ad service, the continue waits";
-constexpr std::string_view kLogNoRun = "survival enemy: no survival run in the scene";
-constexpr std::string_view kLogNoFightList = "survival enemy: no list of living fighters";
-
 // The survival buttons lie on this layer alone, so that a touch finds them through whatever
 // ground or body lies behind them on screen.
 constexpr int kButtonLayer = 5;

@@ -26,6 +26,13 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogReplayShown = "survival: replay button shown";
+constexpr std::string_view kLogContinueShown = "survival: continue button shown";
+constexpr std::string_view kLogNoLeader = "survival: no living fighter to put the score markers on";
+constexpr std::string_view kLogNoAdService = "survival: no ad service, the continue waits";
+}  // namespace
+
 namespace ss = survival_settings;
 using platform::random;
 
@@ -151,7 +158,7 @@ void SurvivorMapGeneration::ScoreSet() {
   StickmanManag* fight = findStickmanManag(world());
   PlayerDirection* leader = fight && !fight->targets.empty() ? fight->targets.front().get() : nullptr;
   if (!leader || !leader->tete) {
-    platform::log::warning(ss::kLogNoLeader);
+    platform::log::warning(kLogNoLeader);
     return;
   }
   for (const platform::Ref<platform::Component>& marker : ScoreNav) {
@@ -199,10 +206,10 @@ void SurvivorMapGeneration::endGame() {
     platform::SceneObject& o = box->object();
     if (o.name == ss::kReplayButton) {
       o.setActive(true);
-      platform::log::info(ss::kLogReplayShown);
+      platform::log::info(kLogReplayShown);
     } else if (o.name == ss::kContinueButton && NumberReset > 0) {
       o.setActive(true);
-      platform::log::info(ss::kLogContinueShown);
+      platform::log::info(kLogContinueShown);
       --NumberReset;
     }
   }
@@ -238,7 +245,7 @@ void SurvivorMapGeneration::pressAt(float x, float y) {
     } else if (AdManager* ads = AdManager::Instance ? AdManager::Instance.get() : world().findObjectOfType<AdManager>()) {
       ads->ShowRewardVideo();  // its reward grants the continue; the button stays until then
     } else {
-      platform::log::warning(ss::kLogNoAdService);
+      platform::log::warning(kLogNoAdService);
     }
   } else if (name == ss::kReplayButton) {
     world().loadScene(world().sceneName());

@@ -22,6 +22,11 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogNoRun = "survival enemy: no survival run in the scene";
+constexpr std::string_view kLogNoFightList = "survival enemy: no list of living fighters";
+}  // namespace
+
 namespace ss = survival_settings;
 using platform::random;
 
@@ -36,10 +41,10 @@ void UnitLife::onStart() {
   gameManager = Manager ? Manager->getComponent<GameManager>() : nullptr;
   SurvivorMapGeneration* run = world().findObjectOfType<SurvivorMapGeneration>();
   Joueur1Data = run ? run->ref<SurvivorMapGeneration>() : nullptr;
-  if (!run) platform::log::warning(ss::kLogNoRun);
+  if (!run) platform::log::warning(kLogNoRun);
   StickmanManag* fight = findStickmanManag(world());
   if (!fight || !AiDir) {
-    platform::log::warning(ss::kLogNoFightList);
+    platform::log::warning(kLogNoFightList);
     return;
   }
   // The health component has already listed the enemy when it started: it stays listed once.

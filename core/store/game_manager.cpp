@@ -1,14 +1,29 @@
 #include "core/store/game_manager.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace core {
+
+namespace {
+constexpr std::string_view kLogInstanceEmpty = "GameManager: no instance yet: ";
+constexpr std::string_view kLogKeptAcrossLoads = "GameManager: kept across scene loads";
+constexpr std::string_view kLogSecondCopy = "GameManager: an instance exists, removing this copy";
+constexpr std::string_view kLogColor1 = "GameManager: colour code of slot 1: ";
+constexpr std::string_view kLogGamesCounterFound = "GameManager: games counter found";
+constexpr std::string_view kLogGamesCounterMissing = "GameManager: no games counter yet";
+constexpr std::string_view kLogFirstLaunchAfterUpdate = "GameManager: first launch after an update";
+constexpr std::string_view kLogUpdateMarkerFound = "GameManager: update marker found";
+constexpr std::string_view kLogOutOfRange = "GameManager: stored value out of range, using the default: ";
+constexpr std::string_view kLogArrayLength = "GameManager: stored array of another length than 4, fitted: ";
+}  // namespace
 
 namespace log = platform::log;
 using platform::storage::PreferencesStore;
@@ -30,15 +45,23 @@ constexpr float kDefaultVolumeSoundEffect = 0.125f;
 constexpr int kDefaultWeapon = 0;     // random
 constexpr int kDefaultAccessory = 1;  // none
 constexpr int kDefaultOutline = 1;    // black
-constexpr int kDefaultMode = 0;       // none chosen yet
+constexpr int kDefaultMode = mode::kNone;
 const std::vector<std::int32_t> kDefaultTypePl = {0, 1, -1, -1};
 const std::vector<std::int32_t> kDefaultTeamPl = {0, 1, 2, 3};
 
 // A stored number inside [low, high], else the default (logged): later code indexes with it.
 int checkedRange(std::string_view key, int value, int low, int high, int fallback) {
   if (value >= low && value <= high) return value;
-  log::warning(std::string(settings::kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) +
+  log::warning(std::string(kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) +
                ", using " + std::to_string(fallback));
+  return fallback;
+}
+
+// A stored float inside [low, high], else the default (logged). NaN fails both comparisons.
+float checkedRange(std::string_view key, float value, float low, float high, float fallback) {
+  if (value >= low && value <= high) return value;
+  log::warning(std::string(kLogOutOfRange) + std::string(key) + " = " + std::to_string(value) + ", using " +
+               std::to_string(fallback));
   return fallback;
 }
 
@@ -47,7 +70,7 @@ std::array<int, 4> loadSlotArray(std::string_view key, const std::vector<std::in
                                  int high) {
   std::vector<std::int32_t> stored = GameManager::saveGame().loadIntArray(key, defaults);
   if (stored.size() != defaults.size())
-    log::warning(std::string(settings::kLogArrayLength) + std::string(key) + " had " +
+    log::warning(std::string(kLogArrayLength) + std::string(key) + " had " +
                  std::to_string(stored.size()) + " entries");
   std::array<int, 4> out{};
   for (size_t i = 0; i < out.size(); ++i)
@@ -56,6 +79,11 @@ std::array<int, 4> loadSlotArray(std::string_view key, const std::vector<std::in
 }
 
 }  // namespace
+
+int GameManager::addSaturating(int total, int gain, int max) {
+  const std::int64_t sum = static_cast<std::int64_t>(total) + gain;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, 0, max));
+}
 
 void GameManager::useStores(GameStores stores) { gStores = stores; }
 
@@ -123,12 +151,16 @@ void GameManager::SaveParam() {
 
 void GameManager::loadParam() {
   const PreferencesStore& prefs = preferences();
-  damageMult = prefs.getFloat(settings::kKeyDamageMult, kDefaultDamageMult);
-  jumpTime = prefs.getFloat(settings::kKeyJumpTime, kDefaultJumpTime);
-  jumpForce = prefs.getFloat(settings::kKeyJumpForce, kDefaultJumpForce);
-  Param = prefs.getInt(settings::kKeyParam, kDefaultParam);
-  VolumeMusic = prefs.getFloat(settings::kKeyVolumeMusic, kDefaultVolumeMusic);
-  VolumeSoundEffect = prefs.getFloat(settings::kKeyVolumeSoundEffect, kDefaultVolumeSoundEffect);
+  auto loadFloat = [&prefs](std::string_view key, float fallback, float low, float high) {
+    return checkedRange(key, prefs.getFloat(key, fallback), low, high, fallback);
+  };
+  damageMult = loadFloat(settings::kKeyDamageMult, kDefaultDamageMult, kDamageMultMin, kDamageMultMax);
+  jumpTime = loadFloat(settings::kKeyJumpTime, kDefaultJumpTime, kJumpTimeMin, kJumpTimeMax);
+  jumpForce = loadFloat(settings::kKeyJumpForce, kDefaultJumpForce, kJumpForceMin, kJumpForceMax);
+  Param = checkedRange(settings::kKeyParam, prefs.getInt(settings::kKeyParam, kDefaultParam), 0, kParamMax,
+                       kDefaultParam);
+  VolumeMusic = loadFloat(settings::kKeyVolumeMusic, kDefaultVolumeMusic, kVolumeMin, kVolumeMax);
+  VolumeSoundEffect = loadFloat(settings::kKeyVolumeSoundEffect, kDefaultVolumeSoundEffect, kVolumeMin, kVolumeMax);
   for (int slot = 0; slot < settings::kSlotCount; ++slot) {
     colorOf(slot) = prefs.getString(settings::kKeyColor[slot], settings::kDefaultColor[slot]);
     std::string_view weaponKey = settings::kKeyWeapon[slot];
@@ -141,45 +173,45 @@ void GameManager::loadParam() {
     outlineOf(slot) = checkedRange(outlineKey, prefs.getInt(outlineKey, kDefaultOutline), 0,
                                    settings::kOutlineMax, kDefaultOutline);
   }
-  Mode = checkedRange(settings::kKeyMode, prefs.getInt(settings::kKeyMode, kDefaultMode), settings::kModeMin,
-                      settings::kModeMax, kDefaultMode);
-  TypePl = loadSlotArray(settings::kKeyTypePl, kDefaultTypePl, settings::kPlayerTypeMin, settings::kPlayerTypeMax);
+  Mode = checkedRange(settings::kKeyMode, prefs.getInt(settings::kKeyMode, kDefaultMode), mode::kMin,
+                      mode::kMax, kDefaultMode);
+  TypePl = loadSlotArray(settings::kKeyTypePl, kDefaultTypePl, player_type::kMin, player_type::kMax);
   TeamPl = loadSlotArray(settings::kKeyTeamPl, kDefaultTeamPl, 0, settings::kTeamMax);
-  coins = prefs.getInt(settings::kKeyCoins, 0);
-  exp = prefs.getInt(settings::kKeyExp, 0);
-  log::info(std::string(settings::kLogColor1) + color1);
+  coins = checkedRange(settings::kKeyCoins, prefs.getInt(settings::kKeyCoins, 0), 0, kCoinsMax, 0);
+  exp = checkedRange(settings::kKeyExp, prefs.getInt(settings::kKeyExp, 0), 0, kExpMax, 0);
+  log::info(std::string(kLogColor1) + color1);
   unpackParam(Param);
 }
 
 void GameManager::onCreated() {
-  log::info(std::string(settings::kLogInstanceEmpty) + (instance ? "false" : "true"));
+  log::info(std::string(kLogInstanceEmpty) + (instance ? "false" : "true"));
   if (instance) {
     if (instance.get() != this) {
       // Untouched: this copy neither loads, saves nor runs the consent gate.
-      log::info(settings::kLogSecondCopy);
+      log::info(kLogSecondCopy);
       world().destroy(&object());
     }
     return;
   }
   world().keepAcrossLoads(&object());
-  log::info(settings::kLogKeptAcrossLoads);
+  log::info(kLogKeptAcrossLoads);
   AffichageGdp();
   loadParam();
 
   PreferencesStore& prefs = preferences();
   if (prefs.hasKey(settings::kKeyGamesCounter)) {
-    log::info(settings::kLogGamesCounterFound);
+    log::info(kLogGamesCounterFound);
     if (!prefs.hasKey(settings::kKeyUpdateMarker)) {
       // Played before, but not since this version started marking: the first launch after an update.
       fupd = true;
       prefs.setInt(settings::kKeyUpdateMarker, 0);
       prefs.save();
-      log::info(settings::kLogFirstLaunchAfterUpdate);
+      log::info(kLogFirstLaunchAfterUpdate);
     } else {
-      log::info(settings::kLogUpdateMarkerFound);
+      log::info(kLogUpdateMarkerFound);
     }
   } else {
-    log::info(settings::kLogGamesCounterMissing);
+    log::info(kLogGamesCounterMissing);
   }
   nombreParty = prefs.getInt(settings::kKeyGamesCounter, 0);
   instance = ref<GameManager>();

@@ -7,10 +7,14 @@
 // consent gate and loads itself from the preferences store and the save-game store, once per
 // process. A later copy (every scene carries one) removes its own object before touching anything.
 //
-// Stored numbers that other code uses as indexes (weapon, accessory, outline, mode, player types,
-// teams) are range-checked at load: a value outside falls back to its default, with a log line.
+// Stored numbers are checked at load: indexes (weapon, accessory, outline, mode, player types,
+// teams) against their ranges, the rule numbers and volumes against what the rules panel and the
+// sliders can set (a NaN or an infinity is outside every range), gold and experience against what
+// the sums and the level arithmetic can hold. A value outside falls back to its default, with a log
+// line. Sums of gold and experience saturate (addSaturating) instead of overflowing.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,18 @@ class GameManager : public platform::Component {
   bool bulletColWall = false;  // projectiles collide with walls
   bool fupd = false;           // this launch is the first one after an update
   bool warnWifi = false;       // run-time; the no-connection warning was shown in this run
+
+  // ---- What the game can use of a stored number
+  static constexpr float kDamageMultMin = 0.0f, kDamageMultMax = 5.0f;    // the rules panel's range
+  static constexpr float kJumpTimeMin = 5.0f, kJumpTimeMax = 55.0f;       // physics steps
+  static constexpr float kJumpForceMin = 50.0f, kJumpForceMax = 300.0f;   // jump impulse
+  static constexpr float kVolumeMin = 0.0f, kVolumeMax = 1.0f;            // sound source volume
+  static constexpr int kParamMax = 15;                                    // four rule bits
+  static constexpr int kCoinsMax = std::numeric_limits<int>::max();       // gold
+  // Experience: the level thresholds of every level up to the one above this stay within an int.
+  static constexpr int kExpMax = 1'000'000'000;
+  // total + gain kept within 0 to max (a purchase may pass a negative gain).
+  static int addSaturating(int total, int gain, int max);
 
   // Writes the rules, volumes, slot colours, weapons, accessories, outlines, mode and slot arrays,
   // then flushes the preferences store. Never writes gold or experience.

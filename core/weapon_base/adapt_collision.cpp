@@ -12,6 +12,10 @@
 namespace core {
 
 namespace {
+constexpr std::string_view kLogAdaptLayer = "wall collision on, projectile layer ";
+}  // namespace
+
+namespace {
 constexpr float kAdaptDelay = 0.02f;  // seconds after creation
 }
 
@@ -22,7 +26,7 @@ void AdaptCollision::onCreated() {
 void AdaptCollision::AdaptLayer() {
   GameManager* store = findGameManager(world());
   if (!store || !store->bulletColWall) return;
-  platform::log::info(std::string(settings::kLogAdaptLayer) + std::to_string(object().layer()));
+  platform::log::info(std::string(kLogAdaptLayer) + std::to_string(object().layer()));
   object().setLayer(poweredLayerOfWeaponLayer(object().layer()));
 }
 

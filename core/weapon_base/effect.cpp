@@ -18,6 +18,11 @@
 namespace core {
 
 namespace {
+constexpr std::string_view kLogAreaWithoutFlags = "damage area without blue or red contact flag left as authored";
+constexpr std::string_view kLogHitTeam = "hit component linked to team ";
+}  // namespace
+
+namespace {
 
 // Sets all four team flags, then clears the owner's (none for a team outside 0 to 3).
 void turnFlagsToEnemies(int team, bool& blue, bool& red, bool& green, bool& purple) {
@@ -44,7 +49,7 @@ void Effect::Init(platform::RigidBody* body, PlayerDirection* owner, int team) {
   for (auto& hit : colWeap) {
     if (!hit) continue;
     hit->teamEffect = team;
-    platform::log::info(std::string(settings::kLogHitTeam) + std::to_string(team));
+    platform::log::info(std::string(kLogHitTeam) + std::to_string(team));
     hit->ChangeExplosMask(owner);
     if (hit->AttackOnlyEnnemy && hit->RedContact)
       turnFlagsToEnemies(team, hit->BlueContact, hit->RedContact, hit->GreenContact, hit->PurpleContact);
@@ -56,7 +61,7 @@ void Effect::Init(platform::RigidBody* body, PlayerDirection* owner, int team) {
     if (area->ContactRed && !area->ContactBlue)
       turnFlagsToEnemies(team, area->ContactBlue, area->ContactRed, area->ContactGreen, area->ContactPurple);
     else if (!area->ContactBlue && !area->ContactRed)
-      platform::log::info(settings::kLogAreaWithoutFlags);
+      platform::log::info(kLogAreaWithoutFlags);
   }
 
   for (auto& effector : areaEff)

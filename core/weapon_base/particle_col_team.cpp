@@ -8,6 +8,10 @@
 
 namespace core {
 
+namespace {
+constexpr std::string_view kLogTrailKeyRecoloured = "trail colour key recoloured for team ";
+}  // namespace
+
 void ParticleColTeam::InitColor(int team) {
   if (!colTeam || !ps || team < 0 || team >= static_cast<int>(colTeam->Colors.size())) return;
   const platform::Color teamColor = colTeam->Colors[static_cast<size_t>(team)];
@@ -19,7 +23,7 @@ void ParticleColTeam::InitColor(int team) {
   cin = ps->trails.colorOverLifetime.colorKeys();
   for (auto& key : cin) {
     key.color = teamColor;
-    platform::log::info(std::string(settings::kLogTrailKeyRecoloured) + std::to_string(team));
+    platform::log::info(std::string(kLogTrailKeyRecoloured) + std::to_string(team));
   }
   grad.setKeys(cin, cio);
   ps->trails.colorOverLifetime = grad;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -13,6 +14,7 @@ namespace platform {
 
 namespace {
 using physics_settings::kMinShapeSize;
+static_assert(physics_settings::kMaxPolygonPoints == b2_maxPolygonVertices);
 
 float signOf(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
@@ -46,18 +48,20 @@ void Collider::ShapeBuilder::addBox(Vec2 centre, Vec2 size, float degrees) {
   float h = std::max(std::fabs(size.y * scale_.y), kMinShapeSize);
   Vec2 c = toBody({centre.x * scale_.x, centre.y * scale_.y});
   float mirrored = (scale_.x < 0.0f) != (scale_.y < 0.0f) ? -1.0f : 1.0f;
-  Spec spec;
-  spec.polygonShape.SetAsBox(0.5f * w, 0.5f * h, b2Vec2(c.x, c.y), mirrored * degrees * kDegToRad + frameRadians_);
+  ShapeSpec spec;
+  spec.kind = ShapeSpec::Kind::Box;
+  spec.halfSize = {0.5f * w, 0.5f * h};
+  spec.centre = c;
+  spec.radians = mirrored * degrees * kDegToRad + frameRadians_;
   out_->push_back(spec);
 }
 
 void Collider::ShapeBuilder::addCircle(Vec2 centre, float radius) {
   float r = std::max(std::fabs(radius) * std::max(std::fabs(scale_.x), std::fabs(scale_.y)), 0.5f * kMinShapeSize);
   Vec2 c = toBody({centre.x * scale_.x, centre.y * scale_.y});
-  Spec spec;
-  spec.circle = true;
-  spec.circleShape.m_radius = r;
-  spec.circleShape.m_p.Set(c.x, c.y);
+  ShapeSpec spec;
+  spec.radius = r;
+  spec.centre = c;
   out_->push_back(spec);
 }
 
@@ -69,10 +73,9 @@ void Collider::ShapeBuilder::addCapsule(Vec2 centre, Vec2 size, bool vertical) {
   float r = 0.5f * across;
   auto circleAt = [this, r](Vec2 scaledLocal) {
     Vec2 p = toBody(scaledLocal);
-    Spec spec;
-    spec.circle = true;
-    spec.circleShape.m_radius = r;
-    spec.circleShape.m_p.Set(p.x, p.y);
+    ShapeSpec spec;
+    spec.radius = r;
+    spec.centre = p;
     out_->push_back(spec);
   };
   float middle = along - across;
@@ -82,9 +85,11 @@ void Collider::ShapeBuilder::addCapsule(Vec2 centre, Vec2 size, bool vertical) {
   }
   Vec2 axis = vertical ? Vec2{0.0f, 0.5f * middle} : Vec2{0.5f * middle, 0.0f};
   Vec2 bc = toBody(c);
-  Spec box;
-  box.polygonShape.SetAsBox(vertical ? r : 0.5f * middle, vertical ? 0.5f * middle : r, b2Vec2(bc.x, bc.y),
-                            frameRadians_);
+  ShapeSpec box;
+  box.kind = ShapeSpec::Kind::Box;
+  box.halfSize = {vertical ? r : 0.5f * middle, vertical ? 0.5f * middle : r};
+  box.centre = bc;
+  box.radians = frameRadians_;
   out_->push_back(box);
   circleAt(c + axis);
   circleAt(c - axis);
@@ -107,8 +112,10 @@ bool Collider::ShapeBuilder::addPolygon(const Vec2* points, int count) {
     mapped[i].Set(v.x, v.y);
   }
   if (!solidPolygon(mapped, count)) return false;
-  Spec spec;
-  spec.polygonShape.Set(mapped, count);
+  ShapeSpec spec;
+  spec.kind = ShapeSpec::Kind::Polygon;
+  spec.count = count;
+  for (int i = 0; i < count; ++i) spec.points[i] = fromB2(mapped[i]);
   out_->push_back(spec);
   return true;
 }
@@ -167,23 +174,20 @@ void Collider::attach() {
   Vec2 pos = transform().position().xy();
   float radians = transform().rotation() * kDegToRad;
   if (carried_) {
-    host_ = physics_->createHostBody(b2_dynamicBody, pos, radians);
+    host_ = physics_->createHostBody(true, pos, radians);
     ownsHost_ = true;
   } else if (rb) {
     host_ = rb->ensureBody();
     ownsHost_ = false;
   } else {
-    host_ = physics_->createHostBody(b2_staticBody, pos, radians);
+    host_ = physics_->createHostBody(false, pos, radians);
     ownsHost_ = true;
   }
   if (!host_) return;
   body_ = rb;
   attached_ = true;
   if (carried_) physics_->addCarrier(this);
-  rebuildFixtures();
-  // Box2D skips pairs of sleeping bodies: wake the host so that what already overlaps a collider
-  // switched back on gives fresh contacts in the next step.
-  if (host_->GetType() != b2_staticBody) host_->SetAwake(true);
+  rebuildFixtures();  // wakes what the new fixtures overlap: they give fresh contacts next step
   if (body_) body_->colliderAttached(*this);
 }
 
@@ -212,7 +216,8 @@ void Collider::onTransformWritten() {
     host_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDegToRad);
     if (carried_) host_->SetLinearVelocity(b2Vec2_zero);
   }
-  if (!(currentFrame() == frame_)) refreshShapes();
+  if (!(currentFrame() == frame_)) refreshShapes();  // wakes around the host itself
+  else if (ownsHost_) physics_->wakeAround(host_);
 }
 
 Collider::Frame Collider::currentFrame() const {
@@ -240,16 +245,35 @@ void Collider::fillShapes(const Frame& frame) {
   buildShapes(builder);
 }
 
-b2FixtureDef Collider::fixtureDef() const {
-  b2FixtureDef def;
-  bool sensor = trigger_ || carried_;
-  def.isSensor = sensor;
-  def.density = sensor ? 0.0f : physics_settings::kDefaultDensity;
-  def.friction = physics_settings::kDefaultFriction;
-  def.restitution = physics_settings::kDefaultRestitution;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  return def;
+namespace {
+// The Box2D shape of a spec; both kinds are filled so that either can be pointed to.
+struct MadeShape {
+  b2CircleShape circle;
+  b2PolygonShape polygon;
+  const b2Shape* shape = nullptr;
+};
+
+void makeShape(const Collider::ShapeSpec& spec, MadeShape& out) {
+  using Kind = Collider::ShapeSpec::Kind;
+  switch (spec.kind) {
+    case Kind::Circle:
+      out.circle.m_radius = spec.radius;
+      out.circle.m_p = toB2(spec.centre);
+      out.shape = &out.circle;
+      return;
+    case Kind::Box:
+      out.polygon.SetAsBox(spec.halfSize.x, spec.halfSize.y, toB2(spec.centre), spec.radians);
+      break;
+    case Kind::Polygon: {
+      b2Vec2 points[b2_maxPolygonVertices];
+      for (int i = 0; i < spec.count; ++i) points[i] = toB2(spec.points[i]);
+      out.polygon.Set(points, spec.count);
+      break;
+    }
+  }
+  out.shape = &out.polygon;
 }
+}  // namespace
 
 void Collider::destroyFixtures() {
   for (b2Fixture* f : fixtures_) host_->DestroyFixture(f);
@@ -259,12 +283,21 @@ void Collider::destroyFixtures() {
 void Collider::rebuildFixtures() {
   destroyFixtures();
   fillShapes(currentFrame());
-  b2FixtureDef def = fixtureDef();
-  for (auto& spec : specs_) {
-    def.shape = spec.circle ? static_cast<const b2Shape*>(&spec.circleShape) : &spec.polygonShape;
+  b2FixtureDef def;
+  bool sensor = trigger_ || carried_;
+  def.isSensor = sensor;
+  def.density = sensor ? 0.0f : physics_settings::kDefaultDensity;
+  def.friction = physics_settings::kDefaultFriction;
+  def.restitution = physics_settings::kDefaultRestitution;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  MadeShape made;
+  for (const ShapeSpec& spec : specs_) {
+    makeShape(spec, made);
+    def.shape = made.shape;
     fixtures_.push_back(host_->CreateFixture(&def));
   }
   if (body_) body_->refreshMass();
+  physics_->wakeAround(host_);
 }
 
 void Collider::shapeChanged() {
@@ -275,23 +308,25 @@ void Collider::refreshShapes() {
   fillShapes(currentFrame());
   bool sameLayout = specs_.size() == fixtures_.size();
   for (size_t i = 0; sameLayout && i < specs_.size(); ++i)
-    sameLayout = (fixtures_[i]->GetType() == b2Shape::e_circle) == specs_[i].circle;
+    sameLayout = (fixtures_[i]->GetType() == b2Shape::e_circle) == (specs_[i].kind == ShapeSpec::Kind::Circle);
   if (!sameLayout) {
     rebuildFixtures();
     return;
   }
   // Edit in place: the contacts of these fixtures carry on.
+  MadeShape made;
   for (size_t i = 0; i < specs_.size(); ++i) {
     b2Shape* shape = fixtures_[i]->GetShape();
-    if (specs_[i].circle)
-      *static_cast<b2CircleShape*>(shape) = specs_[i].circleShape;
+    makeShape(specs_[i], made);
+    if (specs_[i].kind == ShapeSpec::Kind::Circle)
+      *static_cast<b2CircleShape*>(shape) = made.circle;
     else
-      *static_cast<b2PolygonShape*>(shape) = specs_[i].polygonShape;
+      *static_cast<b2PolygonShape*>(shape) = made.polygon;
   }
   // Same pose again: refreshes the fixtures' bounds in the broad phase.
   host_->SetTransform(host_->GetPosition(), host_->GetAngle());
-  host_->SetAwake(true);
   if (body_) body_->refreshMass();
+  physics_->wakeAround(host_);
 }
 
 }  // namespace platform

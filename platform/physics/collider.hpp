@@ -9,11 +9,14 @@
 // Subclasses describe their shapes in the collider's own frame; the base maps them into the body's
 // frame with the object's scale (x and y only; negative mirrors, sizes below 0.005 m are clamped)
 // and edits the fixtures in place when the scale or a size changes, so contacts carry on.
-#include <box2d/box2d.h>
-
+// A shape follows its object's world matrix exactly while that matrix has no shear. Where it has
+// one (a box turned under a stretched parent), no rigid shape can: the shape then keeps its own x
+// axis's direction and takes the scale along its own axes, the lengths the matrix gives them.
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/box2d_types.hpp"
+#include "platform/physics/physics_settings.hpp"
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
 
@@ -37,11 +40,6 @@ class Collider : public Component {
   bool inSimulation() const { return attached_; }    // has shapes in the physics world now
   uint64_t creationIndex() const { return creationIndex_; }  // creation order, for queries
 
-  // The collider that owns a Box2D fixture (null for foreign fixtures).
-  static Collider* fromFixture(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-  }
-
   // Hooks.
   void onCreated() override;
   void onEnabled() override;
@@ -54,8 +52,18 @@ class Collider : public Component {
   void reattach();
   void detach();
   void refreshBody();  // joins the nearest body again if that is no longer the one it is on
-  b2Body* hostBody() const { return host_; }
   const std::vector<uint32_t>& contactPairIds() const { return pairIds_; }
+
+  // One shape in the body's frame, made into a Box2D shape when the fixtures are made.
+  struct ShapeSpec {
+    enum class Kind : uint8_t { Circle, Box, Polygon } kind = Kind::Circle;
+    Vec2 centre;               // circle and box
+    float radius = 0.0f;       // circle
+    Vec2 halfSize;             // box
+    float radians = 0.0f;      // box
+    int count = 0;             // polygon
+    Vec2 points[physics_settings::kMaxPolygonPoints];
+  };
 
  protected:
   // Collects the shapes of a collider in its object's own frame (before scale) and maps them into
@@ -71,13 +79,8 @@ class Collider : public Component {
 
    private:
     friend class Collider;
-    struct Spec {
-      bool circle = false;
-      b2CircleShape circleShape;
-      b2PolygonShape polygonShape;
-    };
     Vec2 toBody(Vec2 scaledLocal) const;
-    std::vector<Spec>* out_ = nullptr;
+    std::vector<ShapeSpec>* out_ = nullptr;
     Vec2 scale_{1.0f, 1.0f};
     Vec2 framePosition_;       // the collider's object in the body's frame
     float frameCos_ = 1.0f, frameSin_ = 0.0f;
@@ -89,6 +92,7 @@ class Collider : public Component {
 
  private:
   friend class ContactTracker;
+  friend class PhysicsWorld;
   struct Frame {
     Vec2 position;
     float degrees = 0.0f;
@@ -101,7 +105,6 @@ class Collider : public Component {
   void destroyFixtures();
   void fillShapes(const Frame& frame);
   void refreshShapes();
-  b2FixtureDef fixtureDef() const;
   RigidBody* nearestBody() const;
 
   PhysicsWorld* physics_ = nullptr;
@@ -115,7 +118,7 @@ class Collider : public Component {
   uint64_t creationIndex_ = 0;
   Frame frame_;
   std::vector<b2Fixture*> fixtures_;
-  std::vector<ShapeBuilder::Spec> specs_;  // scratch, kept to avoid allocations
+  std::vector<ShapeSpec> specs_;  // scratch, kept to avoid allocations
   std::vector<uint32_t> pairIds_;          // contact pairs this collider takes part in
 };
 

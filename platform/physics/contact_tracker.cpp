@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -32,11 +33,7 @@ namespace platform {
 SceneObject& Contact::otherObject() const { return other->object(); }
 
 uint32_t ContactTracker::findPair(const Collider* a, const Collider* b) const {
-  for (uint32_t id : a->pairIds_) {
-    const Pair& p = pairs_[id];
-    if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return id;
-  }
-  return kNone;
+  return index_.find(a->creationIndex_, b->creationIndex_);
 }
 
 uint32_t ContactTracker::createPair(Collider* a, Collider* b) {
@@ -52,23 +49,36 @@ uint32_t ContactTracker::createPair(Collider* a, Collider* b) {
   p = Pair{};
   p.a = a;
   p.b = b;
+  p.keyA = a->creationIndex_;
+  p.keyB = b->creationIndex_;
   p.tokenA = a->lifeToken();
   p.tokenB = b->lifeToken();
   p.live = true;
+  p.slotA = static_cast<uint32_t>(a->pairIds_.size());
   a->pairIds_.push_back(id);
+  p.slotB = static_cast<uint32_t>(b->pairIds_.size());
   b->pairIds_.push_back(id);
+  index_.insert(p.keyA, p.keyB, id);
   return id;
+}
+
+// Takes a pair id out of a side's list by its place: the last id moves into the gap.
+void ContactTracker::unlist(Collider& c, uint32_t slot) {
+  std::vector<uint32_t>& ids = c.pairIds_;
+  uint32_t moved = ids.back();
+  ids[slot] = moved;
+  ids.pop_back();
+  if (slot == ids.size()) return;
+  Pair& m = pairs_[moved];
+  (m.a == &c ? m.slotA : m.slotB) = slot;
 }
 
 void ContactTracker::freePair(uint32_t id) {
   Pair& p = pairs_[id];
   // A side that is gone may already be freed memory: only live sides are touched.
-  auto unlist = [id](Collider* c) {
-    auto& ids = c->pairIds_;
-    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
-  };
-  if (p.tokenA->alive) unlist(p.a);
-  if (p.tokenB->alive) unlist(p.b);
+  if (p.tokenA->alive) unlist(*p.a, p.slotA);
+  if (p.tokenB->alive) unlist(*p.b, p.slotB);
+  index_.erase(p.keyA, p.keyB);
   p = Pair{};
   freeSlots_.push_back(id);
 }
@@ -83,8 +93,8 @@ void ContactTracker::queue(uint32_t id) {
 void ContactTracker::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
-  Collider* ca = Collider::fromFixture(fa);
-  Collider* cb = Collider::fromFixture(fb);
+  Collider* ca = colliderOf(fa);
+  Collider* cb = colliderOf(fb);
   if (!ca || !cb || ca == cb) return;
   uint32_t id = findPair(ca, cb);
   if (id == kNone) id = createPair(ca, cb);
@@ -109,8 +119,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-  Collider* ca = Collider::fromFixture(contact->GetFixtureA());
-  Collider* cb = Collider::fromFixture(contact->GetFixtureB());
+  Collider* ca = colliderOf(contact->GetFixtureA());
+  Collider* cb = colliderOf(contact->GetFixtureB());
   if (!ca || !cb || ca == cb) return;
   uint32_t id = findPair(ca, cb);
   if (id == kNone) return;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/pair_index.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/ref.hpp"
 
@@ -44,6 +45,8 @@ class ContactTracker : public b2ContactListener {
   struct Pair {
     Collider* a = nullptr;            // the sides, in the order of their first touch
     Collider* b = nullptr;
+    uint64_t keyA = 0, keyB = 0;      // their creation indices (they outlive the sides)
+    uint32_t slotA = 0, slotB = 0;    // this pair's place in each side's list of pair ids
     std::shared_ptr<LifeToken> tokenA, tokenB;  // tell whether a side was destroyed
     Ref<RigidBody> bodyA, bodyB;      // each side's body when the contact began (it may leave first)
     int touching = 0;                 // fixture pairs touching now
@@ -66,8 +69,11 @@ class ContactTracker : public b2ContactListener {
   void purgeDead();
   void send(const Pair& p, bool sideA, Kind kind);
 
-  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr uint32_t kNone = PairIndex::kNone;
+  void unlist(Collider& c, uint32_t slot);
+
   std::vector<Pair> pairs_;
+  PairIndex index_;                 // pair id by the two sides' creation indices
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> changed_;   // pairs whose state changed since the last delivery, in order
   uint32_t stamp_ = 0;

@@ -12,10 +12,8 @@ class DistanceJoint : public Joint {
   bool autoDistance() const { return autoDistance_; }
   void setAutoDistance(bool on) { autoDistance_ = on; }
 
- protected:
-  b2Joint* createJoint(b2World& world, const Frames& frames) override;
-
  private:
+  b2Joint* createJoint(b2World& world, const Frames& frames) override;
   float distance_ = 1.0f;
   bool autoDistance_ = true;
   bool distanceTaken_ = false;

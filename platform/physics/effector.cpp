@@ -1,6 +1,7 @@
 #include "platform/physics/effector.hpp"
 
 #include "platform/physics/collider.hpp"
+#include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/layer_matrix.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"

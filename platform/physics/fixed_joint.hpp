@@ -5,7 +5,7 @@
 namespace platform {
 
 class FixedJoint : public Joint {
- protected:
+ private:
   b2Joint* createJoint(b2World& world, const Frames& frames) override;
 };
 

@@ -23,11 +23,9 @@ class HingeJoint : public Joint {
   float jointAngle() const;  // degrees, live: own body's turn relative to the connected body
   float jointSpeed() const;  // degrees per second
 
- protected:
+ private:
   b2Joint* createJoint(b2World& world, const Frames& frames) override;
 
- private:
-  b2RevoluteJoint* revolute() const { return static_cast<b2RevoluteJoint*>(joint_); }
   bool useLimits_ = false;
   float lower_ = 0.0f, upper_ = 0.0f;
   bool useMotor_ = false;

@@ -1,5 +1,6 @@
 #include "platform/physics/joint.hpp"
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -12,10 +13,13 @@ namespace platform {
 namespace {
 // A world point in a body's own (unscaled) frame, from the transforms, so the answer does not
 // depend on whether the body has already followed a transform write.
-b2Vec2 inBodyFrame(const RigidBody& body, Vec2 world) {
+Vec2 inBodyFrame(const RigidBody& body, Vec2 world) {
   const Transform& t = body.transform();
-  Vec2 local = (world - t.position().xy()).rotated(-t.rotation());
-  return b2Vec2(local.x, local.y);
+  return (world - t.position().xy()).rotated(-t.rotation());
+}
+
+bool apart(Vec2 a, Vec2 b) {
+  return (a - b).sqrLength() > physics_settings::kAnchorTolerance * physics_settings::kAnchorTolerance;
 }
 }  // namespace
 
@@ -32,18 +36,48 @@ void Joint::onCreated() {
 
 void Joint::onEnabled() { create(); }
 void Joint::onDisabled() { destroyJoint(); }
-void Joint::onDestroyed() { destroyJoint(); }
+void Joint::onDestroyed() {
+  destroyJoint();
+  connectTo(nullptr);
+}
+
+void Joint::connectTo(RigidBody* body) {
+  if (RigidBody* old = connected_.get()) old->jointDisconnected(*this);
+  connected_ = body ? body->ref<RigidBody>() : Ref<RigidBody>();
+  if (body) body->jointConnected(*this);
+}
 
 void Joint::setConnectedBody(RigidBody* body) {
-  connected_ = body ? body->ref<RigidBody>() : Ref<RigidBody>();
+  connectTo(body);
   connectedAnchorTaken_ = false;
+  reconnected_ = referenceTaken_;  // a reconnect at run time, after the joint was first made
+  reconnectedAtStep_ = physics_ ? physics_->stepCount() : 0;
   rebuild();
 }
 
 void Joint::setAnchor(Vec2 anchor) {
   anchor_ = anchor;
-  if (referenceTaken_) connectedAnchorTaken_ = true;  // at run time the connected anchor is held
+  // At run time the connected anchor is held, unless a reconnect in this same step has yet to
+  // take it: the two calls then give the same joint in either order.
+  bool fresh = reconnected_ && physics_ && physics_->stepCount() == reconnectedAtStep_;
+  if (fresh) connectedAnchorTaken_ = false;
+  else if (referenceTaken_) connectedAnchorTaken_ = true;
   rebuild();
+}
+
+void Joint::connectedTransformWritten() {
+  RigidBody* other = connected_.get();
+  if (!joint_ || !other) return;
+  // The connected anchor follows the connected object's scale; a plain move changes nothing here.
+  Vec2 world = other->transform().transformPoint(connectedAnchor_);
+  if (apart(inBodyFrame(*other, world), builtConnectedAnchor_)) rebuild();
+}
+
+void Joint::connectedBodyGone(RigidBody& body) {
+  if (connected_.rawPointer() != &body) return;  // its life token is already spent
+  connectedAnchor_ = body.transform().transformPoint(connectedAnchor_);
+  connectedAnchorTaken_ = true;
+  connected_ = Ref<RigidBody>();  // the body's list is being emptied by the body itself
 }
 
 void Joint::setConnectedAnchor(Vec2 anchor) {
@@ -57,7 +91,7 @@ void Joint::setEnableCollision(bool on) {
   rebuild();
 }
 
-b2Vec2 Joint::ownAnchorInBody(const RigidBody& own) const {
+Vec2 Joint::ownAnchorInBody(const RigidBody& own) const {
   return inBodyFrame(own, transform().transformPoint(anchor_));
 }
 
@@ -66,9 +100,7 @@ void Joint::onTransformWritten() {
   RigidBody* own = body();
   if (!own) return;
   // The anchor follows the object's scale (and a reparenting); a plain move changes nothing here.
-  b2Vec2 now = ownAnchorInBody(*own);
-  if ((now - builtOwnAnchor_).LengthSquared() > physics_settings::kAnchorTolerance * physics_settings::kAnchorTolerance)
-    rebuild();
+  if (apart(ownAnchorInBody(*own), builtOwnAnchor_)) rebuild();
 }
 
 void Joint::rebuild() {
@@ -105,10 +137,11 @@ void Joint::create() {
   f.connected = otherBody;
   f.own = ownBody;
   f.ownAnchor = inBodyFrame(*own, ownWorld);
-  f.connectedAnchor = other ? inBodyFrame(*other, otherWorld) : b2Vec2(otherWorld.x, otherWorld.y);
-  f.ownWorld.Set(ownWorld.x, ownWorld.y);
-  f.connectedWorld.Set(otherWorld.x, otherWorld.y);
+  f.connectedAnchor = other ? inBodyFrame(*other, otherWorld) : otherWorld;
+  f.ownWorld = ownWorld;
+  f.connectedWorld = otherWorld;
   builtOwnAnchor_ = f.ownAnchor;
+  builtConnectedAnchor_ = f.connectedAnchor;
   joint_ = createJoint(physics_->b2(), f);
 }
 

@@ -5,9 +5,19 @@
 // Box2D joints can neither be switched off, nor have their anchors moved, nor be reconnected: all
 // three recreate the Box2D joint, keeping the reference angle taken when it was first made, so
 // limits and angles mean the same before and after. The anchor is in the own object's frame and
-// follows its scale; moving it keeps the connected anchor where it is.
-#include <box2d/box2d.h>
+// follows its scale; moving it keeps the connected anchor where it is. The connected anchor is in
+// the connected object's frame and follows that object's scale likewise.
+//
+// A reconnect takes the automatic connected anchor afresh, and until the next physics step so does
+// moving the anchor: a joint added at run time and then given a connected body and an anchor joins
+// the same points in either order of the two calls.
+//
+// When the connected body is destroyed, Box2D's joint goes with it, and the connected anchor
+// becomes the world point where it was at that moment: the next time the joint is made (switched
+// off and on, an anchor moved) it joins the world there.
+#include <cstdint>
 
+#include "platform/physics/box2d_types.hpp"
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/ref.hpp"
@@ -43,17 +53,20 @@ class Joint : public Component {
   void onDestroyed() override;
   void onTransformWritten() override;
 
-  // Engine side: Box2D destroyed the joint with one of its bodies.
+  // Engine side: Box2D destroyed the joint with one of its bodies; the connected body's transform
+  // was written; the connected body is being destroyed.
   void jointGone() { joint_ = nullptr; }
+  void connectedTransformWritten();
+  void connectedBodyGone(RigidBody& body);
 
  protected:
   // What a subclass needs to make its Box2D joint: body A is the connected one, B the own one.
   struct Frames {
     b2Body* connected = nullptr;
     b2Body* own = nullptr;
-    b2Vec2 connectedAnchor;   // in the connected body's frame
-    b2Vec2 ownAnchor;         // in the own body's frame
-    b2Vec2 connectedWorld, ownWorld;  // the anchors in the world
+    Vec2 connectedAnchor;   // in the connected body's frame
+    Vec2 ownAnchor;         // in the own body's frame
+    Vec2 connectedWorld, ownWorld;  // the anchors in the world
   };
   virtual b2Joint* createJoint(b2World& world, const Frames& frames) = 0;
   void fillDef(b2JointDef& def, const Frames& frames);
@@ -67,7 +80,8 @@ class Joint : public Component {
  private:
   void create();
   void destroyJoint();
-  b2Vec2 ownAnchorInBody(const RigidBody& own) const;
+  Vec2 ownAnchorInBody(const RigidBody& own) const;
+  void connectTo(RigidBody* body);
 
   PhysicsWorld* physics_ = nullptr;
   Ref<RigidBody> connected_;
@@ -78,7 +92,10 @@ class Joint : public Component {
   bool enableCollision_ = false;
   bool referenceTaken_ = false;
   float referenceRadians_ = 0.0f;
-  b2Vec2 builtOwnAnchor_;  // the own anchor the current joint was made with
+  Vec2 builtOwnAnchor_;  // the own anchor the current joint was made with
+  Vec2 builtConnectedAnchor_;
+  uint64_t reconnectedAtStep_ = 0;  // physics step count at the last reconnect
+  bool reconnected_ = false;
 };
 
 }  // namespace platform

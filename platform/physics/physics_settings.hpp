@@ -10,6 +10,7 @@ constexpr int kPositionIterations = 3;
 constexpr float kDefaultDensity = 1.0f;       // kilograms per square metre (triggers carry none)
 constexpr float kDefaultFriction = 0.4f;
 constexpr float kDefaultRestitution = 0.0f;
+constexpr int kMaxPolygonPoints = 8;          // Box2D's limit for one convex shape
 constexpr float kMinShapeSize = 0.005f;       // metres: smaller sizes are clamped (Box2D asserts on them)
 constexpr float kUnlimitedRayDistance = 100000.0f;  // metres: "unlimited" reach is a long finite ray
 constexpr float kFrozenMassFactor = 1.0e6f;   // a position-frozen body weighs this much more

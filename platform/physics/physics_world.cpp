@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/effector.hpp"
 #include "platform/physics/joint.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -26,7 +28,7 @@ class Gather : public b2QueryCallback {
  public:
   Gather(std::vector<Collider*>& out, uint32_t mask, Test test) : out_(out), mask_(mask), test_(test) {}
   bool ReportFixture(b2Fixture* f) override {
-    Collider* c = Collider::fromFixture(f);
+    Collider* c = colliderOf(f);
     if (c && inLayerMask(c->object().layer(), mask_) && test_(f)) out_.push_back(c);
     return true;
   }
@@ -37,11 +39,21 @@ class Gather : public b2QueryCallback {
   Test test_;
 };
 
+// Wakes the bodies of the fixtures whose boxes overlap a box.
+class WakeOverlapping : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* f) override {
+    b2Body* b = f->GetBody();
+    if (b->GetType() != b2_staticBody && !b->IsAwake()) b->SetAwake(true);
+    return true;
+  }
+};
+
 class NearestRay : public b2RayCastCallback {
  public:
   explicit NearestRay(uint32_t mask) : mask_(mask) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider* c = Collider::fromFixture(f);
+    Collider* c = colliderOf(f);
     if (!c || !inLayerMask(c->object().layer(), mask_)) return -1.0f;  // ignore and go on
     // Equal fractions (two shapes of one surface): the older collider wins, for a stable answer.
     if (hit_ && fraction == fraction_ && c->creationIndex() > hit_->creationIndex()) return fraction;
@@ -60,62 +72,98 @@ class NearestRay : public b2RayCastCallback {
 };
 }  // namespace
 
+namespace {
+class Filter : public b2ContactFilter {
+ public:
+  explicit Filter(const LayerMatrix& m) : matrix_(m) {}
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    Collider* a = colliderOf(fa);
+    Collider* b = colliderOf(fb);
+    if (!a || !b) return true;
+    // A carried trigger must not touch the colliders of its own body.
+    if (a->attachedBody() && a->attachedBody() == b->attachedBody()) return false;
+    return matrix_.collide(a->object().layer(), b->object().layer());
+  }
+
+ private:
+  const LayerMatrix& matrix_;
+};
+
+class Farewell : public b2DestructionListener {
+ public:
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->jointGone();
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+}  // namespace
+
+struct PhysicsWorld::Box2DParts {
+  Box2DParts(Vec2 gravity, const LayerMatrix& matrix) : world(b2Vec2(gravity.x, gravity.y)), filter(matrix) {}
+  b2World world;
+  Filter filter;
+  Farewell farewell;
+};
+
+b2World& box2dWorld(PhysicsWorld& physics) { return physics.b2(); }
+
 PhysicsWorld::PhysicsWorld(PhysicsWorldDef def)
-    : world_(std::make_unique<b2World>(b2Vec2(def.gravity.x, def.gravity.y))) {
-  world_->SetContactFilter(&filter_);
-  world_->SetContactListener(&contacts_);
-  world_->SetDestructionListener(&farewell_);
+    : contacts_(std::make_unique<ContactTracker>()), box2d_(std::make_unique<Box2DParts>(def.gravity, matrix_)) {
+  b2World& w = box2d_->world;
+  w.SetContactFilter(&box2d_->filter);
+  w.SetContactListener(contacts_.get());
+  w.SetDestructionListener(&box2d_->farewell);
   b2BodyDef anchor;
   anchor.type = b2_staticBody;
-  anchor_ = world_->CreateBody(&anchor);
+  anchor_ = w.CreateBody(&anchor);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // Components are gone by now (the world destroys its objects before its services).
-  world_->SetContactListener(nullptr);
-  world_->SetDestructionListener(nullptr);
+  box2d_->world.SetContactListener(nullptr);
+  box2d_->world.SetDestructionListener(nullptr);
 }
 
-Vec2 PhysicsWorld::gravity() const {
-  b2Vec2 g = world_->GetGravity();
-  return {g.x, g.y};
-}
+b2World& PhysicsWorld::b2() { return box2d_->world; }
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
+Vec2 PhysicsWorld::gravity() const { return fromB2(box2d_->world.GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 g) { box2d_->world.SetGravity(toB2(g)); }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   if (matrix_.collide(a, b) == collide) return;
   matrix_.set(a, b, collide);
-  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+  for (b2Body* body = box2d_->world.GetBodyList(); body; body = body->GetNext())
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-}
-
-bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  Collider* a = Collider::fromFixture(fa);
-  Collider* b = Collider::fromFixture(fb);
-  if (!a || !b) return true;
-  // A carried trigger must not touch the colliders of its own body.
-  if (a->attachedBody() && a->attachedBody() == b->attachedBody()) return false;
-  return matrix_.collide(a->object().layer(), b->object().layer());
-}
-
-void PhysicsWorld::Farewell::SayGoodbye(b2Joint* joint) {
-  if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->jointGone();
 }
 
 // ---- Registries
 
-b2Body* PhysicsWorld::createHostBody(b2BodyType type, Vec2 position, float radians) {
+b2Body* PhysicsWorld::createHostBody(bool carrier, Vec2 position, float radians) {
   b2BodyDef def;
-  def.type = type;
+  def.type = carrier ? b2_dynamicBody : b2_staticBody;
   def.position.Set(position.x, position.y);
   def.angle = radians;
   def.gravityScale = 0.0f;  // a carrier is weightless
-  return world_->CreateBody(&def);
+  return box2d_->world.CreateBody(&def);
 }
 
 void PhysicsWorld::destroyHostBody(b2Body* body) {
-  if (body) world_->DestroyBody(body);
+  if (body) box2d_->world.DestroyBody(body);
+}
+
+void PhysicsWorld::wakeAround(b2Body* host) {
+  if (!host) return;
+  if (host->GetType() != b2_staticBody) {
+    host->SetAwake(true);  // an awake side updates every contact it has
+    return;
+  }
+  if (!host->IsEnabled()) return;  // no fixtures in the broad phase
+  for (b2ContactEdge* e = host->GetContactList(); e; e = e->next)
+    if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+  WakeOverlapping wake;
+  for (b2Fixture* f = host->GetFixtureList(); f; f = f->GetNext())
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box2d_->world.QueryAABB(&wake, f->GetAABB(i));
 }
 
 void PhysicsWorld::addCarrier(Collider* c) { carriers_.push_back(c); }
@@ -124,13 +172,42 @@ void PhysicsWorld::removeCarrier(Collider* c) {
 }
 
 void PhysicsWorld::addBody(RigidBody* body) {
-  bodies_.push_back(body);
-  orderDirty_ = true;
+  size_t depth = static_cast<size_t>(body->depth_);
+  if (levels_.size() <= depth) levels_.resize(depth + 1);
+  body->listedDepth_ = body->depth_;
+  body->listIndex_ = levels_[depth].size();
+  levels_[depth].push_back(body);
 }
 
 void PhysicsWorld::removeBody(RigidBody* body) {
-  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
-  stepBodies_.erase(std::remove(stepBodies_.begin(), stepBodies_.end(), body), stepBodies_.end());
+  if (body->listedDepth_ >= 0) {
+    std::vector<RigidBody*>& level = levels_[static_cast<size_t>(body->listedDepth_)];
+    RigidBody* last = level.back();
+    level[body->listIndex_] = last;
+    last->listIndex_ = body->listIndex_;
+    level.pop_back();
+    body->listedDepth_ = -1;
+  }
+  if (body->inStepList_) {
+    stepBodies_[body->stepIndex_] = nullptr;
+    body->inStepList_ = false;
+  }
+}
+
+void PhysicsWorld::bodyDepthChanged(RigidBody* body) {
+  if (body->listedDepth_ < 0 || body->listedDepth_ == body->depth_) return;
+  bool stepping = body->inStepList_;
+  size_t stepIndex = body->stepIndex_;
+  body->inStepList_ = false;  // keeps its place in this step's list
+  removeBody(body);
+  addBody(body);
+  body->inStepList_ = stepping;
+  body->stepIndex_ = stepIndex;
+}
+
+void PhysicsWorld::addStepBody(RigidBody* body) {
+  body->stepIndex_ = stepBodies_.size();
+  stepBodies_.push_back(body);
 }
 
 void PhysicsWorld::addEffector(Effector* e) {
@@ -140,21 +217,13 @@ void PhysicsWorld::removeEffector(Effector* e) {
   effectors_.erase(std::remove(effectors_.begin(), effectors_.end(), e), effectors_.end());
 }
 
-void PhysicsWorld::sortBodies() {
-  // Parents before children, so a child's pose is written against its parent's new pose.
-  std::sort(bodies_.begin(), bodies_.end(), [](const RigidBody* a, const RigidBody* b) {
-    if (a->hierarchyDepth() != b->hierarchyDepth()) return a->hierarchyDepth() < b->hierarchyDepth();
-    return a->object().serial() < b->object().serial();
-  });
-  orderDirty_ = false;
-}
-
 // ---- The step
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0.0f)) return;
+  ++stepCount_;
   for (Collider* c : carriers_) {
-    b2Body* host = c->hostBody();
+    b2Body* host = c->host_;
     Vec2 p = c->transform().position().xy();
     host->SetTransform(b2Vec2(p.x, p.y), c->transform().rotation() * kDegToRad);
     host->SetLinearVelocity(b2Vec2_zero);
@@ -162,34 +231,41 @@ void PhysicsWorld::step(float dt) {
     host->SetAwake(true);
   }
   for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->applyForces();
-  for (size_t i = 0; i < stepBodies_.size(); ++i) stepBodies_[i]->beginStep(dt);
+  for (size_t i = 0; i < stepBodies_.size(); ++i)
+    if (stepBodies_[i]) stepBodies_[i]->beginStep(dt);
 
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  box2d_->world.Step(dt, kVelocityIterations, kPositionIterations);
 
   // Bodies that stay listed (frozen ones) are kept in order; the rest leave until asked again.
   size_t kept = 0;
-  for (size_t i = 0; i < stepBodies_.size(); ++i)
-    if (stepBodies_[i]->endStep(dt)) stepBodies_[kept++] = stepBodies_[i];
+  for (size_t i = 0; i < stepBodies_.size(); ++i) {
+    RigidBody* b = stepBodies_[i];
+    if (!b || !b->endStep(dt)) continue;
+    b->stepIndex_ = kept;
+    stepBodies_[kept++] = b;
+  }
   stepBodies_.resize(kept);
 
-  if (orderDirty_) sortBodies();
-  for (RigidBody* b : bodies_) {
-    b2Body* body = b->b2();
-    if (body->GetType() != b2_staticBody && body->IsEnabled()) b->copyPoseToTransform();
-  }
-  contacts_.deliverStep();
+  // Parents before children, so a child's pose is written against its parent's new pose.
+  for (const std::vector<RigidBody*>& level : levels_)
+    for (RigidBody* b : level) {
+      b2Body* body = b->body_;
+      if (body->GetType() != b2_staticBody && body->IsEnabled()) b->copyPoseToTransform();
+    }
+  contacts_->deliverStep();
 }
 
-void PhysicsWorld::endFrame() { contacts_.deliverDestroyed(); }
+void PhysicsWorld::endFrame() { contacts_->deliverDestroyed(); }
 
-void PhysicsWorld::sceneUnloading() { contacts_.dropDeadOnNextDelivery(); }
+void PhysicsWorld::sceneUnloading() { contacts_->dropDeadOnNextDelivery(); }
 
 // ---- Queries
 
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
   RaycastHit hit;
   Vec2 dir = direction.normalized();
-  if (dir.sqrLength() == 0.0f || !(distance > 0.0f) || !std::isfinite(distance)) return hit;
+  if (dir.sqrLength() == 0.0f || !(distance > 0.0f)) return hit;  // NaN refused too
+  distance = std::min(distance, physics_settings::kUnlimitedRayDistance);  // infinity: unlimited reach
   // Box2D misses a shape that contains the start of the ray: look for one first.
   std::vector<Collider*>& inside = scratch_;
   overlapPointAll(origin, inside, layerMask);
@@ -203,7 +279,7 @@ RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, ui
   }
   NearestRay ray(layerMask);
   b2Vec2 p1(origin.x, origin.y), p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
-  world_->RayCast(&ray, p1, p2);
+  box2d_->world.RayCast(&ray, p1, p2);
   if (!ray.hit_) return hit;
   hit.collider = ray.hit_;
   hit.body = ray.hit_->attachedBody();
@@ -221,7 +297,7 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider*>& out, uint
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
   box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
-  world_->QueryAABB(&gather, box);
+  box2d_->world.QueryAABB(&gather, box);
   sortByCreation(out);
 }
 
@@ -245,7 +321,7 @@ void PhysicsWorld::overlapBoxAll(Vec2 centre, Vec2 size, float degrees, std::vec
   Gather<decltype(overlaps)> gather(out, layerMask, overlaps);
   b2AABB box;
   probe.ComputeAABB(&box, identity, 0);
-  world_->QueryAABB(&gather, box);
+  box2d_->world.QueryAABB(&gather, box);
   sortByCreation(out);
 }
 

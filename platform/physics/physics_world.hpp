@@ -12,14 +12,12 @@
 //   6. body poses are copied to the transforms, parents before children, without notices;
 //   7. the contact hooks of the step: ends, then begins, then stays (game code may create and
 //      destroy there: Box2D is unlocked by then).
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/physics/box2d_types.hpp"
 #include "platform/physics/contact.hpp"
-#include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/layer_matrix.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/runtime/system.hpp"
@@ -27,6 +25,7 @@
 namespace platform {
 
 class Collider;
+class ContactTracker;
 class Effector;
 class Joint;
 class RigidBody;
@@ -67,49 +66,48 @@ class PhysicsWorld : public System {
   void sceneUnloading() override;
 
   // ---- Engine side (components)
-  b2World& b2() { return *world_; }
-  b2Body* worldAnchor() { return anchor_; }  // a static body at the origin for joints to the world
-  ContactTracker& contacts() { return contacts_; }
+  ContactTracker& contacts() { return *contacts_; }
   uint64_t nextCreationIndex() { return ++creationCounter_; }
-  b2Body* createHostBody(b2BodyType type, Vec2 position, float radians);
-  void destroyHostBody(b2Body* body);
+  uint64_t stepCount() const { return stepCount_; }  // physics steps taken so far
   void addCarrier(Collider* c);
   void removeCarrier(Collider* c);
+  // Bodies are listed by their depth in the hierarchy, so that poses are written back parents
+  // first; each knows its place, so listing, moving and removing one costs the same at any count.
   void addBody(RigidBody* body);
   void removeBody(RigidBody* body);
-  void bodyOrderChanged() { orderDirty_ = true; }
-  void addStepBody(RigidBody* body) { stepBodies_.push_back(body); }
+  void bodyDepthChanged(RigidBody* body);
+  void addStepBody(RigidBody* body);
   void addEffector(Effector* e);
   void removeEffector(Effector* e);
 
  private:
-  class Filter : public b2ContactFilter {
-   public:
-    explicit Filter(const LayerMatrix& m) : matrix_(m) {}
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  friend class Collider;
+  friend class Joint;
+  friend class RigidBody;
+  friend b2World& box2dWorld(PhysicsWorld& physics);
+  struct Box2DParts;  // the Box2D world and its listeners
 
-   private:
-    const LayerMatrix& matrix_;
-  };
-  class Farewell : public b2DestructionListener {
-   public:
-    void SayGoodbye(b2Joint* joint) override;
-    void SayGoodbye(b2Fixture*) override {}
-  };
-  void sortBodies();
+  b2World& b2();
+  b2Body* worldAnchor() { return anchor_; }  // a static body at the origin for joints to the world
+  // A body of a collider's own: static where it has no rigid body, a weightless dynamic carrier
+  // for a carried trigger.
+  b2Body* createHostBody(bool carrier, Vec2 position, float radians);
+  void destroyHostBody(b2Body* body);
+  // A host's pose or shapes changed: wake what it touches and what overlaps its fixtures now.
+  // Box2D updates no contact while neither side is awake, and waking a static body does nothing,
+  // so a moved, turned, resized, new or relayered static collider must wake the bodies around it.
+  void wakeAround(b2Body* host);
 
-  std::unique_ptr<b2World> world_;
   LayerMatrix matrix_;
-  Filter filter_{matrix_};
-  Farewell farewell_;
-  ContactTracker contacts_;
+  std::unique_ptr<ContactTracker> contacts_;
+  std::unique_ptr<Box2DParts> box2d_;
   b2Body* anchor_ = nullptr;
   uint64_t creationCounter_ = 0;
-  std::vector<RigidBody*> bodies_;      // parents before children once sorted
-  std::vector<RigidBody*> stepBodies_;  // bodies with moves, forces or a freeze this step
+  uint64_t stepCount_ = 0;
+  std::vector<std::vector<RigidBody*>> levels_;  // bodies by hierarchy depth, in no order within one
+  std::vector<RigidBody*> stepBodies_;  // bodies with moves, forces or a freeze this step (null: left)
   std::vector<Collider*> carriers_;
   std::vector<Effector*> effectors_;
-  bool orderDirty_ = false;
   mutable std::vector<Collider*> scratch_;  // for the single-answer queries
 };
 

@@ -1,7 +1,5 @@
 #include "platform/physics/polygon_collider.hpp"
 
-#include <box2d/box2d.h>
-
 #include "platform/physics/physics_settings.hpp"
 #include "platform/runtime/log.hpp"
 
@@ -40,7 +38,7 @@ void PolygonCollider::buildShapes(ShapeBuilder& out) const {
   }
   scratch_.clear();
   for (Vec2 p : points_) scratch_.push_back(p + offset());
-  if (convex(scratch_) && scratch_.size() <= static_cast<size_t>(b2_maxPolygonVertices)) {
+  if (convex(scratch_) && scratch_.size() <= static_cast<size_t>(physics_settings::kMaxPolygonPoints)) {
     if (!out.addPolygon(scratch_.data(), static_cast<int>(scratch_.size()))) log::warning(physics_settings::kLogBadPolygon);
     return;
   }

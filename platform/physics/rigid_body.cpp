@@ -14,8 +14,9 @@
 //   2 m and a quarter turn; longer moves fall short, as they would in the solver anyway.
 // - Position freeze. Box2D's static and kinematic bodies never touch static ground, so a frozen
 //   body stays dynamic: its pose is put back and its velocity zeroed before and after each step,
-//   and its mass is multiplied by a large factor so other bodies do not push it. mass() still
-//   reads the mass it would have unfrozen. Moves are ignored while the position is frozen, turns
+//   and its mass is multiplied by a large factor so other bodies do not push it; its rotational
+//   inertia stays that of the unfrozen body, so with rotation free it turns under torque and hits
+//   as a free body does. mass() still reads the mass it would have unfrozen. Moves are ignored while the position is frozen, turns
 //   while the rotation is frozen (Box2D's fixed rotation).
 // - Mass. Until setMass is called the mass follows the colliders (density 1 kg/m^2, triggers carry
 //   none). A set mass is applied again after every collider change, with the rotational inertia
@@ -24,7 +25,9 @@
 
 #include <algorithm>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/joint.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/runtime/log.hpp"
@@ -41,10 +44,12 @@ b2BodyType toBox2D(BodyType t) {
     default: return b2_dynamicBody;
   }
 }
-b2Vec2 b2v(Vec2 v) { return b2Vec2(v.x, v.y); }
-Vec2 vec(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 b2v(Vec2 v) { return toB2(v); }
+Vec2 vec(b2Vec2 v) { return fromB2(v); }
 constexpr float kMinMass = 0.0001f;  // kilograms; Box2D treats zero as "no mass"
 }  // namespace
+
+b2Body* box2dBody(const RigidBody& body) { return body.body_; }
 
 // ---- Creation and lifecycle
 
@@ -67,7 +72,7 @@ b2Body* RigidBody::ensureBody() {
   def.enabled = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_->b2().CreateBody(&def);
-  frozenAt_ = def.position;
+  frozenAt_ = p;
   frozenAngle_ = def.angle;
   depth_ = computeDepth();
   parent_ = transform().parent();
@@ -94,6 +99,11 @@ void RigidBody::onEnabled() {
 void RigidBody::onDisabled() { updateEnabled(); }
 
 void RigidBody::onDestroyed() {
+  // Joints held to this body join the world where their connected anchor is now.
+  std::vector<Ref<Joint>> joints;
+  joints.swap(connectedJoints_);
+  for (const Ref<Joint>& j : joints)
+    if (Joint* joint = j.get()) joint->connectedBodyGone(*this);
   if (!body_) return;
   std::vector<Collider*> carried = colliders_;
   for (Collider* c : carried) c->detach();
@@ -114,12 +124,26 @@ int RigidBody::computeDepth() const {
   return depth;
 }
 
+void RigidBody::jointConnected(Joint& joint) {
+  for (const Ref<Joint>& j : connectedJoints_)
+    if (j.get() == &joint) return;
+  connectedJoints_.push_back(joint.ref<Joint>());
+}
+
+void RigidBody::jointDisconnected(const Joint& joint) {
+  auto gone = [&joint](const Ref<Joint>& j) { return !j || j.get() == &joint; };
+  connectedJoints_.erase(std::remove_if(connectedJoints_.begin(), connectedJoints_.end(), gone),
+                         connectedJoints_.end());
+}
+
 void RigidBody::onTransformWritten() {
+  for (size_t i = 0; i < connectedJoints_.size(); ++i)
+    if (Joint* j = connectedJoints_[i].get()) j->connectedTransformWritten();
   syncFromTransform();
   if (transform().parent() != parent_ || computeDepth() != depth_) {
     parent_ = transform().parent();
     depth_ = computeDepth();
-    if (physics_) physics_->bodyOrderChanged();
+    if (physics_) physics_->bodyDepthChanged(this);
   }
 }
 
@@ -128,8 +152,8 @@ void RigidBody::syncFromTransform() {
   Vec2 p = transform().position().xy();
   float a = transform().rotation() * kDegToRad;
   body_->SetTransform(b2v(p), a);
-  if (type_ != BodyType::Static) body_->SetAwake(true);
-  frozenAt_ = b2v(p);
+  physics_->wakeAround(body_);
+  frozenAt_ = p;
   frozenAngle_ = a;
 }
 
@@ -173,7 +197,9 @@ void RigidBody::refreshMass() {
   float m = (massSet_ ? mass_ : auto_.mass) * factor;
   float centreSq = b2Dot(auto_.center, auto_.center);
   float centralInertia = auto_.I - auto_.mass * centreSq;
-  float ratio = auto_.mass > 0.0f ? m / auto_.mass : 0.0f;
+  // The freeze's weight keeps others from pushing the body along; it must not slow its turning, so
+  // the inertia follows the mass the body has without it.
+  float ratio = auto_.mass > 0.0f ? (massSet_ ? mass_ : auto_.mass) / auto_.mass : 0.0f;
   float newCentral = centralInertia * ratio;
   b2MassData data;
   data.mass = m;
@@ -212,7 +238,7 @@ void RigidBody::setConstraints(Constraints c) {
   if (rotationChanged) body_->SetFixedRotation(frozenRotation());
   if (frozenRotation()) frozenAngle_ = body_->GetAngle();
   if (positionNow) {
-    frozenAt_ = body_->GetPosition();
+    frozenAt_ = vec(body_->GetPosition());
     body_->SetLinearVelocity(b2Vec2_zero);
     queueStepWork();
   }
@@ -289,15 +315,15 @@ Vec2 RigidBody::worldCenterOfMass() const { return body_ ? vec(body_->GetWorldCe
 void RigidBody::setPosition(Vec2 p) {
   if (!body_) return;
   body_->SetTransform(b2v(p), body_->GetAngle());
-  if (type_ != BodyType::Static) body_->SetAwake(true);
-  frozenAt_ = b2v(p);
+  physics_->wakeAround(body_);
+  frozenAt_ = p;
   transform().setWorldPoseSilently(p, rotation());
 }
 
 void RigidBody::setRotation(float degrees) {
   if (!body_) return;
   body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
-  if (type_ != BodyType::Static) body_->SetAwake(true);
+  physics_->wakeAround(body_);
   frozenAngle_ = degrees * kDegToRad;
   transform().setWorldPoseSilently(position(), degrees);
 }
@@ -328,21 +354,23 @@ void RigidBody::beginStep(float dt) {
   moveQueued_ = turnQueued_ = false;
   if (!live) return;
   if (frozenPosition() && type_ == BodyType::Dynamic) {
-    body_->SetTransform(frozenAt_, frozenRotation() ? frozenAngle_ : body_->GetAngle());
+    body_->SetTransform(b2v(frozenAt_), frozenRotation() ? frozenAngle_ : body_->GetAngle());
     body_->SetLinearVelocity(b2Vec2_zero);
     moveRequested = false;
   }
   if (frozenRotation()) turnRequested = false;
   if (type_ == BodyType::Static) {
     // A static body has no velocity: it goes straight to the target.
-    if (moveRequested || turnRequested)
+    if (moveRequested || turnRequested) {
       body_->SetTransform(moveRequested ? b2v(moveTarget_) : body_->GetPosition(),
                           turnRequested ? turnTarget_ * kDegToRad : body_->GetAngle());
+      physics_->wakeAround(body_);
+    }
     return;
   }
   if (moveRequested) {
     moving_ = true;
-    savedVelocity_ = body_->GetLinearVelocity();
+    savedVelocity_ = vec(body_->GetLinearVelocity());
     body_->SetLinearVelocity((1.0f / dt) * (b2v(moveTarget_) - body_->GetPosition()));
     body_->SetGravityScale(0.0f);
     body_->SetLinearDamping(0.0f);
@@ -362,7 +390,7 @@ bool RigidBody::endStep(float dt) {
     float m = body_->GetMass();
     if (moving_) {
       float invMass = m > 0.0f ? 1.0f / m : 0.0f;
-      body_->SetLinearVelocity(savedVelocity_ + (invMass * dt) * b2v(forceSum_));
+      body_->SetLinearVelocity(b2v(savedVelocity_ + forceSum_ * (invMass * dt)));
       body_->SetGravityScale(gravityScale_);
       body_->SetLinearDamping(linearDrag_);
     }
@@ -374,7 +402,7 @@ bool RigidBody::endStep(float dt) {
       body_->SetAngularDamping(angularDrag_);
     }
     if (frozenPosition() && type_ == BodyType::Dynamic && body_->IsEnabled()) {
-      body_->SetTransform(frozenAt_, frozenRotation() ? frozenAngle_ : body_->GetAngle());
+      body_->SetTransform(b2v(frozenAt_), frozenRotation() ? frozenAngle_ : body_->GetAngle());
       body_->SetLinearVelocity(b2Vec2_zero);
     }
   }

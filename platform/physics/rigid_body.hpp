@@ -2,11 +2,10 @@
 // A rigid body: the Box2D body of an object, its type, mass, drag, constraints, forces and moves.
 // Angles are degrees and angular velocities degrees per second at this interface; forces are
 // newtons, torques newton-metres. See rigid_body.cpp for the notes on moves and position freeze.
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/box2d_types.hpp"
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/transform.hpp"
@@ -14,6 +13,7 @@
 namespace platform {
 
 class Collider;
+class Joint;
 class PhysicsWorld;
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -89,8 +89,6 @@ class RigidBody : public Component {
   void onTransformWritten() override;
 
   // ---- Engine side
-  b2Body* ensureBody();           // creates the Box2D body on first use (null without physics)
-  b2Body* b2() const { return body_; }
   void colliderAttached(Collider& c);
   void colliderDetached(Collider& c);
   void refreshMass();
@@ -99,8 +97,16 @@ class RigidBody : public Component {
   bool endStep(float dt);         // velocities after a move, position freeze; true: keep listed
   void copyPoseToTransform();
   int hierarchyDepth() const { return depth_; }
+  // Joints whose connected body this is: they follow its scale and hear of its end.
+  void jointConnected(Joint& joint);
+  void jointDisconnected(const Joint& joint);
 
  private:
+  friend class Collider;
+  friend class Joint;
+  friend class PhysicsWorld;
+  friend b2Body* box2dBody(const RigidBody& body);
+  b2Body* ensureBody();           // creates the Box2D body on first use (null without physics)
   bool frozenPosition() const { return any(constraints_ & Constraints::FreezePosition); }
   bool frozenRotation() const { return any(constraints_ & Constraints::FreezeRotation); }
   bool dynamic() const { return body_ && type_ == BodyType::Dynamic; }
@@ -113,6 +119,7 @@ class RigidBody : public Component {
   PhysicsWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
   std::vector<Collider*> colliders_;   // colliders whose shapes are on this body
+  std::vector<Ref<Joint>> connectedJoints_;
   BodyType type_ = BodyType::Dynamic;
   Constraints constraints_ = Constraints::None;
   float mass_ = 1.0f;
@@ -123,6 +130,9 @@ class RigidBody : public Component {
   float angularDrag_ = 0.05f;
   bool simulated_ = true;
   int depth_ = 0;
+  int listedDepth_ = -1;   // the physics world's level it is listed in (-1: not listed)
+  size_t listIndex_ = 0;   // its place in that level
+  size_t stepIndex_ = 0;   // its place in the step list while inStepList_
   const Transform* parent_ = nullptr;  // parent at the last check, for the hierarchy order
 
   // Moves and turns requested for the next step, and what the step saved to restore after it.
@@ -130,13 +140,13 @@ class RigidBody : public Component {
   bool moving_ = false, turning_ = false;
   Vec2 moveTarget_;
   float turnTarget_ = 0.0f;       // degrees
-  b2Vec2 savedVelocity_;
+  Vec2 savedVelocity_;
   float savedAngularVelocity_ = 0.0f;
   // Forces applied since the last step (world), so a move restores velocity plus their effect.
   Vec2 forceSum_;
   float torqueSum_ = 0.0f;
   // Position freeze: the pose held.
-  b2Vec2 frozenAt_;
+  Vec2 frozenAt_;
   float frozenAngle_ = 0.0f;
 };
 

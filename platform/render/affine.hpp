@@ -22,11 +22,10 @@ struct Affine2 {
   // Determinant sign < 0 means the map mirrors.
   float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 
-  // Local to world, as Transform::transformPoint (scale, then rotate, then move).
+  // Local to world: the transform's world matrix, as Transform::transformPoint.
   static Affine2 ofTransform(const Transform& t) {
-    Vec3 s = t.lossyScale();
-    float r = t.rotation();
-    return {Vec2{s.x, 0.0f}.rotated(r), Vec2{0.0f, s.y}.rotated(r), t.position().xy()};
+    Matrix2D m = t.worldMatrix();
+    return {m.xAxis, m.yAxis, m.origin};
   }
   // World to the painter's pixels (top-left origin, y down) through the camera.
   static Affine2 ofCamera(const Camera& camera) {

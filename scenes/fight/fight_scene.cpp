@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ads/ad_manager.hpp"
 #include "core/ai/bot_ai.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fighter/char_hp.hpp"
@@ -36,9 +37,25 @@
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/survival/survival_maps.hpp"
 #include "scenes/tiles/tile_templates.hpp"
+#include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/weapon_table.hpp"
 
 namespace scenes::fight {
+
+namespace {
+// Object names this builder gives once.
+constexpr std::string_view kFightManagerObject = "StickmanManager";
+constexpr std::string_view kGameBeginObject = "GameBegin";
+constexpr std::string_view kWeaponChooseObject = "WeaponChoose";
+constexpr std::string_view kSetColourObject = "SetColour";
+constexpr std::string_view kLevelDataObject = "LevelFightData";
+constexpr std::string_view kJoystickCanvasObject = "JoystickCanvas";
+constexpr std::string_view kLeftStickObject = "LeftJoystick";
+constexpr std::string_view kRightStickObject = "RightJoystick";
+constexpr std::string_view kScoreOutlineObject = "ScoreOutline";
+constexpr std::string_view kMapNameCanvas = "MapNameCanvas";
+constexpr std::string_view kMapNameObject = "MapName";
+}  // namespace
 
 namespace s = settings;
 using platform::SceneObject;
@@ -48,6 +65,10 @@ using platform::World;
 namespace {
 
 std::string str(std::string_view v) { return std::string(v); }
+
+// Names this builder gives once.
+constexpr std::string_view kAdManagerObject = "AdManager";
+constexpr std::string_view kAdsShowGameObject = "AdsShowGame";
 
 struct Camera {
   platform::Camera* camera = nullptr;
@@ -113,7 +134,7 @@ Slot buildSlot(World& world, int slot) {
   // The label and, behind it, its slightly larger outline copy, hidden until the slot set-up shows them.
   SceneObject* head = out.hub && out.hub->tete ? &out.hub->tete->object() : out.root;
   out.score = makeLabel(world, s::kScoreObject, head, 1.0f, s::kScoreOrder + 1);
-  out.scoreOutline = makeLabel(world, s::kScoreOutlineObject, &out.score->object(), s::kScoreOutlineGrowth, s::kScoreOrder);
+  out.scoreOutline = makeLabel(world, kScoreOutlineObject, &out.score->object(), s::kScoreOutlineGrowth, s::kScoreOrder);
   out.scoreOutline->color = s::kScoreOutlineColor;
   out.score->object().setActive(false);
   out.root->setActive(false);
@@ -128,10 +149,10 @@ struct Sticks {
 // The sticks start hidden: the human input shows the one it picks.
 Sticks buildSticks(World& world) {
   Sticks out;
-  out.canvas = world.createObject(str(s::kJoystickCanvasObject));
-  SceneObject* left = world.createObject(str(s::kLeftStickObject), out.canvas);
+  out.canvas = world.createObject(str(kJoystickCanvasObject));
+  SceneObject* left = world.createObject(str(kLeftStickObject), out.canvas);
   left->addComponent<platform::Joystick>(platform::JoystickDefinition::left());
-  SceneObject* right = world.createObject(str(s::kRightStickObject), out.canvas);
+  SceneObject* right = world.createObject(str(kRightStickObject), out.canvas);
   right->addComponent<platform::Joystick>(platform::JoystickDefinition::right());
   left->setActive(false);
   right->setActive(false);
@@ -141,8 +162,8 @@ Sticks buildSticks(World& world) {
 
 platform::Text* buildMapName(World& world) {
   platform::CanvasDefinition def;
-  SceneObject* canvas = platform::ui::makeCanvas(world, str(s::kMapNameCanvas), def);
-  platform::Text* label = platform::ui::makeText(*canvas, str(s::kMapNameObject),
+  SceneObject* canvas = platform::ui::makeCanvas(world, str(kMapNameCanvas), def);
+  platform::Text* label = platform::ui::makeText(*canvas, str(kMapNameObject),
                                                  platform::ui::RectLayout::at({0.0f, 300.0f}, {600.0f, 60.0f}), "",
                                                  s::kMapNameFont, s::kMapNameColor);
   label->object().setActive(false);
@@ -162,6 +183,9 @@ void buildFightScene(World& world) {
   World::BuildScope scope(world);
   if (auto* physics = world.system<platform::PhysicsWorld>()) core::applyFightCollisionMatrix(*physics);
 
+  // The ad service before the store: the store's consent gate, run when the first store is created,
+  // starts the service it finds. Both are kept across loads; the copies of later loads go.
+  world.createObject(str(kAdManagerObject))->addComponent<core::AdManager>();
   world.createObject(str(core::settings::kGameManagerObject))->addComponent<core::GameManager>();
   Camera camera = buildCamera(world);
   world.createObject(str(core::settings::kSoundObject))->addComponent<platform::AudioSource>();
@@ -171,8 +195,11 @@ void buildFightScene(World& world) {
   for (int i = 0; i < 4; ++i) slots[static_cast<std::size_t>(i)] = buildSlot(world, i);
   Sticks sticks = buildSticks(world);
   scenes::fight_hud::FightHud hud = scenes::fight_hud::buildFightHud(world);
+  // Every sixth versus fight scene, and one survival start in two, asks for an interstitial.
+  auto* adsAtStart = world.createObject(str(kAdsShowGameObject))->addComponent<core::AdsShowGame>();
+  if (hud.transition) adsAtStart->transi = hud.transition->ref();
 
-  SceneObject* managerObject = world.createObject(str(s::kFightManagerObject));
+  SceneObject* managerObject = world.createObject(str(kFightManagerObject));
   auto* manager = managerObject->addComponent<core::StickmanManag>();
   manager->RateButton = hud.rateButton;
   manager->ReplayButton = hud.replayButton;
@@ -183,13 +210,13 @@ void buildFightScene(World& world) {
   camera.follow->sMan = manager;
 
   // The level data decodes when it is created, before the set-up below starts.
-  auto* level = world.createObject(str(s::kLevelDataObject))->addComponent<core::animeFightData>();
+  auto* level = world.createObject(str(kLevelDataObject))->addComponent<core::animeFightData>();
   level->lvlData = &levelCodes();
   level->charact3 = slots[2].hub;
 
   // The map set-up starts before the slot set-up: fighters are at their map's places when they
   // are switched on.
-  auto* begin = world.createObject(str(s::kGameBeginObject))->addComponent<core::GameBegin>();
+  auto* begin = world.createObject(str(kGameBeginObject))->addComponent<core::GameBegin>();
   begin->ready = hud.ready;
   begin->go = hud.go;
   begin->count = s::kReleaseCount;
@@ -211,12 +238,13 @@ void buildFightScene(World& world) {
   begin->userMaps = std::make_shared<EditorMapSource>();
   begin->tile = scenes::tiles::tileTemplates();
   begin->spawnBase = s::kDefaultSpawns;
+  begin->killZoneSounds = &weapons::weaponContactSounds();
 
   // Colours go on all four fighters before the slot set-up removes the absent ones.
-  auto* colours = world.createObject(str(s::kSetColourObject))->addComponent<core::SetColour>();
+  auto* colours = world.createObject(str(kSetColourObject))->addComponent<core::SetColour>();
   for (std::size_t i = 0; i < slots.size(); ++i) colours->setFighter(static_cast<int>(i), *slots[i].root);
 
-  auto* choose = world.createObject(str(s::kWeaponChooseObject))->addComponent<core::weaponChoose>();
+  auto* choose = world.createObject(str(kWeaponChooseObject))->addComponent<core::weaponChoose>();
   choose->weapon = weaponTemplates();
   choose->unlockedWeapon = s::kUnlockedWeapon;
   choose->JoystickCanvas = sticks.canvas;

@@ -1,6 +1,8 @@
 #pragma once
-// Fixed texts and authored values of the fight scene: object names, spawn points, the countdown's
-// length and the look of the sky, clouds, moons and map limits.
+// The fight scene's contract names (its scene name, the fighters' and the score labels' object
+// names, the plain map's template) and its authored values: spawn points, the countdown's length
+// and the look of the sky, clouds, moons and map limits. Object names the builders give once sit
+// at the top of the builder.
 #include <array>
 #include <string_view>
 
@@ -10,28 +12,9 @@ namespace scenes::fight::settings {
 
 constexpr std::string_view kSceneName = "Fight";
 
-// Object names (the camera, sound object, sky line and store names are the core's).
-constexpr std::string_view kFightManagerObject = "StickmanManager";
-constexpr std::string_view kGameBeginObject = "GameBegin";
-constexpr std::string_view kWeaponChooseObject = "WeaponChoose";
-constexpr std::string_view kSetColourObject = "SetColour";
-constexpr std::string_view kLevelDataObject = "LevelFightData";
-constexpr std::string_view kCloudsObject = "NuageSystem";
-constexpr std::string_view kCloudObject = "Cloud";
-constexpr std::string_view kFullMoonObject = "FullMoon";
-constexpr std::string_view kHalfMoonObject = "HalfMoon";
-constexpr std::string_view kLeftBarrierObject = "BarreGauche";
-constexpr std::string_view kRightBarrierObject = "BarreDroite";
-constexpr std::string_view kLimitObject = "LimiteDeLaMap";
-constexpr std::string_view kJoystickCanvasObject = "JoystickCanvas";
-constexpr std::string_view kLeftStickObject = "LeftJoystick";
-constexpr std::string_view kRightStickObject = "RightJoystick";
+// Names others look up (the camera, sound object, sky line and store names are the core's).
 constexpr std::string_view kScoreObject = "Score";
-constexpr std::string_view kScoreOutlineObject = "ScoreOutline";
-constexpr std::string_view kMapNameCanvas = "MapNameCanvas";
-constexpr std::string_view kMapNameObject = "MapName";
 constexpr std::string_view kPlainMapTemplate = "PlainMap";
-constexpr std::string_view kPlainGroundObject = "Ground";
 constexpr std::string_view kFighterNames[4] = {"Player1", "Player2", "Player3", "Player4"};
 
 // Slots 1 to 4 start with their main body here (the built-in maps move them to their own points).

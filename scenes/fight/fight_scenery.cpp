@@ -13,8 +13,21 @@
 #include "platform/runtime/world.hpp"
 #include "scenes/fight/fight_scene_settings.hpp"
 #include "scenes/maps/map_info.hpp"
+#include "weapons/shared/weapon_sounds.hpp"
 
 namespace scenes::fight {
+
+namespace {
+// Object names this builder gives once.
+constexpr std::string_view kCloudsObject = "NuageSystem";
+constexpr std::string_view kCloudObject = "Cloud";
+constexpr std::string_view kFullMoonObject = "FullMoon";
+constexpr std::string_view kHalfMoonObject = "HalfMoon";
+constexpr std::string_view kLeftBarrierObject = "BarreGauche";
+constexpr std::string_view kRightBarrierObject = "BarreDroite";
+constexpr std::string_view kLimitObject = "LimiteDeLaMap";
+constexpr std::string_view kPlainGroundObject = "Ground";
+}  // namespace
 
 namespace s = settings;
 using platform::SceneObject;
@@ -39,9 +52,9 @@ platform::LineRenderer* buildSky(platform::World& world) {
 }
 
 SceneObject* buildClouds(platform::World& world) {
-  SceneObject* layer = world.createObject(str(s::kCloudsObject));
+  SceneObject* layer = world.createObject(str(kCloudsObject));
   for (const s::CloudShape& shape : s::kClouds) {
-    SceneObject* cloud = world.createObject(str(s::kCloudObject), layer);
+    SceneObject* cloud = world.createObject(str(kCloudObject), layer);
     cloud->transform().setLocalPosition({shape.centre.x, shape.centre.y, 0.0f});
     auto* sprite = cloud->addComponent<Sprite>(SpriteShape::RoundedRectangle, shape.size, s::kCloudColor);
     sprite->cornerRadius = shape.size.y * 0.5f;
@@ -69,19 +82,21 @@ SceneObject* buildMoon(platform::World& world, std::string_view name, bool half)
 // A limit: a static unit box on the default layer (it meets every fighter part), sized by its
 // scale, with the kill-zone component.
 SceneObject* buildLimit(platform::World& world, const scenes::maps::LimitPlacement& placement, Vec2 push) {
-  SceneObject* o = world.createObject(str(s::kLimitObject));
+  SceneObject* o = world.createObject(str(kLimitObject));
   o->setLayer(core::layers::kDefault);
   o->transform().setPosition(placement.position);
   o->transform().setLocalScale(placement.scale);
   o->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
   o->addComponent<platform::BoxCollider>()->setSize({1.0f, 1.0f});
-  o->addComponent<core::endgame>()->dirKnockBack = push;
+  auto* zone = o->addComponent<core::endgame>();
+  zone->dirKnockBack = push;
+  zone->Arme_Data = &weapons::weaponContactSounds();  // a fighter thrown out is heard
   o->setActive(placement.active);
   return o;
 }
 
 void buildPlainMap(SceneObject& root) {
-  SceneObject* ground = root.world().createObject(str(s::kPlainGroundObject), &root);
+  SceneObject* ground = root.world().createObject(str(kPlainGroundObject), &root);
   ground->setLayer(core::layers::kGround);
   ground->tag = str(core::settings::kTagGround);
   ground->transform().setLocalPosition({s::kPlainGroundCentre.x, s::kPlainGroundCentre.y, 0.0f});
@@ -96,10 +111,10 @@ FightScenery buildFightScenery(platform::World& world) {
   FightScenery out;
   out.sky = buildSky(world);
   out.clouds = buildClouds(world);
-  out.fullMoon = buildMoon(world, s::kFullMoonObject, false);
-  out.halfMoon = buildMoon(world, s::kHalfMoonObject, true);
-  out.leftBarrier = world.createObject(str(s::kLeftBarrierObject));
-  out.rightBarrier = world.createObject(str(s::kRightBarrierObject));
+  out.fullMoon = buildMoon(world, kFullMoonObject, false);
+  out.halfMoon = buildMoon(world, kHalfMoonObject, true);
+  out.leftBarrier = world.createObject(str(kLeftBarrierObject));
+  out.rightBarrier = world.createObject(str(kRightBarrierObject));
   out.leftBarrier->setActive(false);
   out.rightBarrier->setActive(false);
   const scenes::maps::MapLimits& defaults = scenes::maps::defaultMapLimits();

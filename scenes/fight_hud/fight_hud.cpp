@@ -198,7 +198,11 @@ FightHud buildFightHud(World& world) {
   SceneObject* musicObject = world.createObject(str(s::kMusicObject));
   auto* music = musicObject->addComponent<AudioSource>();
   music->setLoop(true);
+  music->setClip(makeDuelMusicClip());  // the two-slot fights' own loop, after the intro
   menu->source3 = music->ref<AudioSource>();
+  menu->Intro = makeIntroClip();
+  menu->PlayerMusic2 = makeCrowdMusicClip();
+  menu->PlayerMusicSurvival = makeSurvivalMusicClip();
   if (SceneObject* camera = world.find(core::settings::kCameraObject))
     if (auto* src = camera->getComponent<AudioSource>()) menu->source1 = src->ref<AudioSource>();
   if (SceneObject* shared = world.find(core::settings::kSoundObject))
@@ -219,6 +223,7 @@ FightHud buildFightHud(World& world) {
   Image* transition = ui::makeImage(*cover, str(s::kTransition), Layout::stretch(), s::kTransitionColor);
   menu->transition = transition->object().ref();
   transition->object().setActive(false);
+  out.transition = &transition->object();
 
   out.canvas = hud;
   out.menu = menu;

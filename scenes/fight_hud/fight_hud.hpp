@@ -35,6 +35,7 @@ struct FightHud {
   platform::SceneObject* go = nullptr;
   core::ReadyGo* readyGo = nullptr;               // on `ready`: plays the ready sound at the start
   platform::AudioSource* music = nullptr;         // the menu's music source (source3)
+  platform::SceneObject* transition = nullptr;    // the scene-transition overlay (hidden at start)
   platform::AudioClipRef koClip;                  // the knock-out sound for StickmanManag
 };
 

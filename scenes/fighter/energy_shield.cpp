@@ -23,6 +23,11 @@
 namespace scenes {
 
 namespace {
+constexpr std::string_view kClipJump = "fighterJump";  // PlayerAbility.PowerJump
+constexpr std::string_view kClipShield = "fighterShield";  // PlayerAbility.PowerBlock
+}  // namespace
+
+namespace {
 
 constexpr float kGrowFactor = 0.2f;   // BouclierAbility.growFactor, scale per step
 constexpr float kShieldAlpha = 0.35f;  // the disc is see-through so the fighter shows inside
@@ -62,14 +67,14 @@ void buildEnergyShield(platform::SceneObject& shield) {
 
 platform::AudioClipRef jumpClip() {
   static const platform::AudioClipRef clip = platform::generateClip(
-      std::string(core::settings::kClipJump), platform::Curve::linear(0.0f, 0.5f, 0.25f, 0.0f),
+      std::string(kClipJump), platform::Curve::linear(0.0f, 0.5f, 0.25f, 0.0f),
       platform::Curve::linear(0.0f, 1.0f / 180.0f, 0.25f, 1.0f / 520.0f), {}, kClipRate);
   return clip;
 }
 
 platform::AudioClipRef shieldClip() {
   static const platform::AudioClipRef clip = platform::generateClip(
-      std::string(core::settings::kClipShield), platform::Curve({{0.0f, 0.1f}, {0.15f, 0.6f}, {0.45f, 0.0f}}),
+      std::string(kClipShield), platform::Curve({{0.0f, 0.1f}, {0.15f, 0.6f}, {0.45f, 0.0f}}),
       platform::Curve::constant(1.0f / 140.0f), {0.03f, 0.4f, 0.0f}, kClipRate);
   return clip;
 }

@@ -1,11 +1,14 @@
 #include "scenes/survival/survival_enemy.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "core/ai/bot_ai.hpp"
+#include "core/ai/ai_direction.hpp"
+#include "core/ai/ai_manaj.hpp"
 #include "core/fighter/char_hp.hpp"
 #include "core/fighter/equilibre.hpp"
 #include "core/game_settings.hpp"
+#include "core/store/fight_modes.hpp"
 #include "core/fighter/jambe.hpp"
 #include "core/modes/app_time_or_col.hpp"
 #include "core/modes/expand_t.hpp"
@@ -21,6 +24,7 @@
 #include "platform/runtime/world.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/survival/survival_map_settings.hpp"
+#include "weapons/shared/ai_weapon_profile.hpp"
 #include "weapons/weapon_table.hpp"
 
 namespace scenes::survival {
@@ -43,7 +47,7 @@ void arm(SceneObject& root, core::PlayerDirection& hub) {
 
 }  // namespace
 
-SurvivalEnemy buildSurvivalEnemy(SceneObject& map, int index, int botLevel) {
+SurvivalEnemy buildSurvivalEnemy(SceneObject& map, int index, int brainLevel) {
   platform::World& w = map.world();
   SurvivalEnemy out;
   out.root = w.instantiateUnder(scenes::fighterTemplate(), &map);
@@ -52,11 +56,14 @@ SurvivalEnemy buildSurvivalEnemy(SceneObject& map, int index, int botLevel) {
   auto* health = out.root->getComponent<core::CharHP>();
   if (!hub || !health) return out;
   health->bot = true;
-  health->InitPlayer(kEnemyTeam, botLevel + 1);
-  if (auto* bot = out.root->getComponent<core::BotAi>()) {
-    bot->level = botLevel;
-    bot->setEnabled(true);
-  }
+  health->InitPlayer(kEnemyTeam, core::player_type::kComputerLevel0 + std::min(brainLevel, 2));
+  // Steered by the bot brain, which in survival hunts the human-steered fighters (its computer
+  // pilot, BotAi, stays off), and open to the scene's warnings through AiManaj.
+  auto* brain = out.root->addComponent<core::AiDirection>();
+  brain->Playdir = hub->ref<core::PlayerDirection>();
+  brain->Level = brainLevel;
+  brain->profileOf = &weapons::aiWeaponProfile;
+  out.root->addComponent<core::AiManaj>()->playerJaune = brain->ref<core::AiDirection>();
   arm(*out.root, *hub);
   core::applyFighterColours(*hub, core::settings::kDefaultColor[kEnemyTeam]);  // red, the tint drifts from there
 

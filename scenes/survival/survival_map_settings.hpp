@@ -42,6 +42,7 @@ constexpr float kBlockLife = 14.0f;
 constexpr float kBlockEvery = 6.0f;
 constexpr float kBlockFirst = 4.0f;
 constexpr float kMeteorRadius = 0.7f;
+constexpr float kMeteorWarningHalfWidth = 4.0f;  // metres either side of a meteor's fall line
 constexpr float kMeteorDamage = 0.2f;
 constexpr float kMeteorLife = 5.0f;
 constexpr float kMeteorEvery = 7.0f;

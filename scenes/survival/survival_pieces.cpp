@@ -20,6 +20,7 @@
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/maps/map_kit.hpp"
+#include "scenes/survival/danger_alert.hpp"
 #include "scenes/survival/pool_return.hpp"
 #include "scenes/survival/survival_map_settings.hpp"
 
@@ -115,6 +116,7 @@ void buildMeteor(SceneObject& root) {
   pool->floorY = s::kPoolFloor;
   const float d = s::kMeteorRadius * 2.0f;
   root.addComponent<platform::Sprite>(platform::SpriteShape::Circle, Vec2{d, d}, s::kMeteorColor)->sortingOrder = 6;
+  root.addComponent<DangerAlert>()->halfWidth = s::kMeteorWarningHalfWidth;  // enemies below step aside
   SceneObject* glow = root.world().createObject("Glow", &root);
   glow->transform().setLocalPosition({0.0f, 0.35f, 0.0f});
   glow->addComponent<platform::Sprite>(platform::SpriteShape::Circle, Vec2{d * 0.9f, d * 1.6f},

@@ -8,6 +8,7 @@
 #include "core/fighter/player_ability.hpp"
 #include "core/fighter/regroup.hpp"
 #include "core/fighter/securl.hpp"
+#include "platform/physics/circle_collider.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -82,6 +83,26 @@ TEST(BodyRecoveryTest, ABodyLyingOnTheGroundIsLiftedEarlyOnceThenAfter150Steps) 
   EXPECT_FALSE(s->correct);
   EXPECT_EQ(s->num, 0);
   EXPECT_FLOAT_EQ(ability->Shield->transform().position().x, -10.0f);
+}
+
+TEST(BodyRecoveryTest, ALiftSwitchesBackOnOnlyTheCollidersItSwitchedOff) {
+  // Regression: the lift's end switched on every collider of the fighter, also a weapon's that a
+  // power keeps off.
+  FighterArena arena;
+  PlayerDirection* f = spawnLying(arena);
+  platform::World& w = arena.harness.world();
+  platform::SceneObject* blade = w.createObject("Blade", &f->object());
+  blade->addComponent<platform::RigidBody>();
+  auto* bladeCollider = blade->addComponent<platform::CircleCollider>();
+  bladeCollider->setRadius(0.2f);
+  bladeCollider->setTrigger(true);
+  bladeCollider->setEnabled(false);
+  securl* s = f->corpsR->object().getComponent<securl>();
+  ASSERT_GT(stepUntilLift(arena, *s, 50).step, 0);
+  arena.harness.steps(1);
+  ASSERT_FALSE(s->correct);
+  EXPECT_FALSE(bladeCollider->enabled());
+  EXPECT_TRUE(f->corpsR->object().getComponent<platform::Collider>()->enabled());
 }
 
 TEST(BodyRecoveryTest, ALimpFighterIsNeverLifted) {

@@ -24,7 +24,6 @@ class ColisionAeraTest : public testing_scene::WeaponSceneTest {
     object->transform().setPosition({at.x, at.y, 0.0f});
     auto* body = object->addComponent<platform::RigidBody>();
     body->setBodyType(platform::BodyType::Kinematic);
-    areaBodies.push_back(body);
     auto* collider = object->addComponent<platform::CircleCollider>();
     collider->setRadius(testing_scene::kRadius);
     collider->setTrigger(trigger);
@@ -45,18 +44,6 @@ class ColisionAeraTest : public testing_scene::WeaponSceneTest {
     t.part = body->object().getComponent<platform::Collider>();
     return t;
   }
-  // Steps with the areas kept awake: they jiggle by 0.4 mm a step. Box2D does not update contacts
-  // between two sleeping bodies, so a collider switched back on after half a second of rest would
-  // find nothing to touch (the engine does not wake them yet).
-  void awakeSteps(int n) {
-    for (int i = 0; i < n; ++i) {
-      jiggle = -jiggle;
-      for (auto* b : areaBodies) b->setVelocity({jiggle, 0.0f});
-      steps(1);
-    }
-  }
-  std::vector<platform::RigidBody*> areaBodies;
-  float jiggle = 0.02f;  // m/s, above Box2D's sleep tolerance
 
   // Hits (0.05 each for a member part and DAMAGE 0.1) taken so far.
   static int hitsTaken(const Target& t) { return static_cast<int>(std::lround((1.0f - t.fighter.hp->Hp) / 0.05f)); }
@@ -137,7 +124,7 @@ TEST_F(ColisionAeraTest, TriggerAreaHitsAgainWhenItsColliderComesBack) {
   kept->RemoveCollider = true;
   Target keptInside = makeTarget({0.0f, 10.0f}, 1);
 
-  awakeSteps(1);  // step 1: both hit
+  steps(1);  // step 1: both hit
   EXPECT_EQ(hitsTaken(inside), 1);
   EXPECT_EQ(hitsTaken(keptInside), 1);
   EXPECT_FALSE(triggerCollider->enabled());
@@ -146,7 +133,7 @@ TEST_F(ColisionAeraTest, TriggerAreaHitsAgainWhenItsColliderComesBack) {
   std::vector<int> hitSteps;
   int hits = 1;
   for (int step = 2; step <= 64; ++step) {
-    awakeSteps(1);
+    steps(1);
     if (hitsTaken(inside) > hits) {
       hits = hitsTaken(inside);
       hitSteps.push_back(step);
@@ -172,12 +159,12 @@ TEST_F(ColisionAeraTest, SolidAreaHitsAgainExactlyThirtyStepsAfter) {
     makeArea(at, false);
     targets.push_back(makeTarget(at, 1));
   }
-  awakeSteps(1);  // the first hit, step 1
+  steps(1);  // the first hit, step 1
   for (auto& t : targets) t.part->setEnabled(false);
   for (int step = 2; step <= 32; ++step) {
     for (size_t i = 0; i < cases.size(); ++i)
       if (1 + cases[i].after == step) targets[i].part->setEnabled(true);
-    awakeSteps(1);
+    steps(1);
   }
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "contact " << cases[i].after << " steps after");

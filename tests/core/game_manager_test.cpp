@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +344,88 @@ TEST_F(GameManagerTest, StoredSlotArraysAreFittedToFourAndRangeChecked) {
     EXPECT_EQ(c.key == settings::kKeyTypePl ? gm.TypePl : gm.TeamPl, c.expected);
     EXPECT_TRUE(loggedWarningAbout(c.key));
     std::filesystem::remove(home / "savegame.json");
+  }
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(GameManagerTest, StoredNumbersTheGameCannotUseTakeTheirDefaultsWithALogLine) {
+  // A NaN, infinite or huge jump force became a non-finite jump impulse that spread to every body;
+  // a huge damage multiplier ended a fight at its first hit; experience below 0 or near the top of
+  // an int broke the level arithmetic.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct FloatCase {
+    std::string_view key;
+    float stored;
+    std::function<float(GameManager&)> field;
+    float expected;
+    bool logged;
+  };
+  auto damage = [](GameManager& g) { return g.damageMult; };
+  auto jumpForce = [](GameManager& g) { return g.jumpForce; };
+  auto jumpTime = [](GameManager& g) { return g.jumpTime; };
+  auto music = [](GameManager& g) { return g.VolumeMusic; };
+  const std::vector<FloatCase> floats = {
+      {settings::kKeyJumpForce, kNaN, jumpForce, 175.0f, true},
+      {settings::kKeyJumpForce, kInf, jumpForce, 175.0f, true},
+      {settings::kKeyJumpForce, 3.0e38f, jumpForce, 175.0f, true},
+      {settings::kKeyJumpForce, 300.0f, jumpForce, 300.0f, false},  // the rules panel's top
+      {settings::kKeyJumpForce, 49.0f, jumpForce, 175.0f, true},
+      {settings::kKeyDamageMult, kNaN, damage, 1.0f, true},
+      {settings::kKeyDamageMult, 1.0e9f, damage, 1.0f, true},
+      {settings::kKeyDamageMult, -0.5f, damage, 1.0f, true},
+      {settings::kKeyDamageMult, 0.0f, damage, 0.0f, false},
+      {settings::kKeyDamageMult, 5.0f, damage, 5.0f, false},
+      {settings::kKeyJumpTime, 0.0f, jumpTime, 30.0f, true},  // a charge of no steps never fires
+      {settings::kKeyJumpTime, -kInf, jumpTime, 30.0f, true},
+      {settings::kKeyJumpTime, 55.0f, jumpTime, 55.0f, false},
+      {settings::kKeyVolumeMusic, 7.0f, music, 0.1f, true},
+  };
+  for (const FloatCase& c : floats) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    launch();
+    prefs->setFloat(c.key, c.stored);
+    ASSERT_TRUE(prefs->save());
+    warnings.clear();
+    GameManager& gm = launch();
+    EXPECT_EQ(c.field(gm), c.expected);
+    EXPECT_EQ(loggedWarningAbout(c.key), c.logged);
+    std::filesystem::remove(home / "prefs.json");
+  }
+
+  struct IntCase {
+    std::string_view key;
+    int stored;
+    std::function<int(GameManager&)> field;
+    int expected;
+  };
+  auto exp = [](GameManager& g) { return g.exp; };
+  auto coins = [](GameManager& g) { return g.coins; };
+  auto param = [](GameManager& g) { return g.Param; };
+  const std::vector<IntCase> ints = {
+      {settings::kKeyExp, 2147483647, exp, 0},
+      {settings::kKeyExp, -1, exp, 0},
+      {settings::kKeyExp, GameManager::kExpMax, exp, GameManager::kExpMax},
+      {settings::kKeyCoins, -20, coins, 0},
+      {settings::kKeyCoins, 2147483647, coins, 2147483647},  // a full purse is a purse
+      {settings::kKeyParam, 16, param, 3},
+      {settings::kKeyParam, -1, param, 3},
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    launch();
+    prefs->setInt(c.key, c.stored);
+    ASSERT_TRUE(prefs->save());
+    warnings.clear();
+    GameManager& gm = launch();
+    EXPECT_EQ(c.field(gm), c.expected);
+    EXPECT_EQ(loggedWarningAbout(c.key), c.expected != c.stored);
+    std::filesystem::remove(home / "prefs.json");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ai/bot_ai.hpp"
 #include "core/fighter/congelation.hpp"
 #include "core/fighter/equilibre.hpp"
 #include "core/fighter/jambe.hpp"
@@ -40,10 +41,19 @@ bool allEnabled(const CharHP& hp, bool on) {
   return true;
 }
 
+// The switch of every control of scriptRemove, in order.
+std::vector<bool> switches(const CharHP& hp) {
+  std::vector<bool> on;
+  for (platform::Component* c : hp.scriptRemove) on.push_back(c && c->enabled());
+  return on;
+}
+
 // ---- Control stun
 
-TEST(StatusEffectsTest, AControlStunSwitchesTheControlsOffForItsTime) {
+TEST(StatusEffectsTest, AControlStunSwitchesTheControlsOffForItsTimeAndBackAsTheyWere) {
   Fighter f;
+  const std::vector<bool> before = switches(*f.hp);
+  ASSERT_FALSE(f.hub->object().getComponent<BotAi>()->enabled());  // a human's fighter: no pilot
   f.hp->stunAct(1.0f);
   EXPECT_TRUE(f.hp->stun);
   EXPECT_TRUE(allEnabled(*f.hp, false));
@@ -51,17 +61,34 @@ TEST(StatusEffectsTest, AControlStunSwitchesTheControlsOffForItsTime) {
   EXPECT_TRUE(allEnabled(*f.hp, false));
   f.steps(1);
   EXPECT_FALSE(f.hp->stun);
-  EXPECT_TRUE(allEnabled(*f.hp, true));
+  EXPECT_EQ(switches(*f.hp), before);
+}
+
+TEST(StatusEffectsTest, AStunnedHumanGetsNoComputerPilotAndItsWeaponStaysQuiet) {
+  // Regression: the end of a stun switched on every control of the list, among them the computer
+  // pilot that a human-steered fighter never had, which then steered and fired for the human.
+  Fighter f;
+  BotAi* pilot = f.hub->object().getComponent<BotAi>();
+  f.hp->stunAct(0.5f);
+  f.steps(kStepsPerSecond / 2);
+  ASSERT_FALSE(f.hp->stun);
+  EXPECT_FALSE(pilot->enabled());
+  f.steps(3 * kStepsPerSecond);  // nobody touches the stick
+  EXPECT_EQ(f.hub->direction.length(), 0.0f);
+  EXPECT_FALSE(f.hub->JoystickTouch);
 }
 
 TEST(StatusEffectsTest, ASecondControlStunAddsAnEndAndTheFirstEndFreesTheControls) {
   Fighter f;
+  const std::vector<bool> before = switches(*f.hp);
   f.hp->stunAct(1.0f);
   f.steps(10);
   f.hp->stunAct(1.0f);  // ends 0.2 s after the first
   f.steps(kStepsPerSecond - 10);
-  EXPECT_TRUE(allEnabled(*f.hp, true));
+  EXPECT_EQ(switches(*f.hp), before);
   EXPECT_FALSE(f.hp->stun);
+  f.steps(10);  // the second end finds nothing of its own to switch on
+  EXPECT_EQ(switches(*f.hp), before);
 }
 
 TEST(StatusEffectsTest, AControlStunEndingOnADeadFighterLeavesItsControlsOff) {
@@ -73,6 +100,45 @@ TEST(StatusEffectsTest, AControlStunEndingOnADeadFighterLeavesItsControlsOff) {
   f.steps(kStepsPerSecond);
   EXPECT_FALSE(f.hp->stun);
   EXPECT_TRUE(allEnabled(*f.hp, false));
+}
+
+// ---- What the other effects switch back on: only what they switched off, and nothing on a
+// fighter that died while they ran.
+
+TEST(StatusEffectsTest, FreezeAndSpinEndsLeaveALimpFigureLimpAndADeadOneARagdoll) {
+  enum class Effect { Freeze, Spin };
+  enum class Meanwhile { WentLimpBefore, DiedDuring };
+  struct Case {
+    Effect effect;
+    Meanwhile meanwhile;
+  };
+  for (Case c : {Case{Effect::Freeze, Meanwhile::WentLimpBefore}, Case{Effect::Freeze, Meanwhile::DiedDuring},
+                 Case{Effect::Spin, Meanwhile::WentLimpBefore}, Case{Effect::Spin, Meanwhile::DiedDuring}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.effect)) + "/" + std::to_string(static_cast<int>(c.meanwhile)));
+    Fighter f;
+    if (c.meanwhile == Meanwhile::WentLimpBefore) f.hub->setStanding(false);
+    if (c.effect == Effect::Freeze)
+      f.hp->congelat(20);
+    else
+      f.hp->StunTurnante(0.4f);
+    f.steps(5);
+    if (c.meanwhile == Meanwhile::DiedDuring) f.hp->ApplyDamage(20.0f);
+    f.steps(kStepsPerSecond);
+    ASSERT_FALSE(f.hp->congel->enabled());
+    ASSERT_FALSE(f.hp->stunTurn->Active);
+    // The torso's balance stays off either way: the limp figure switched it off itself, the dead
+    // one lost it with its controls. The limp figure's hub (not a dead one's) steers again.
+    EXPECT_FALSE(f.hub->corps[0]->enabled());
+    if (c.meanwhile == Meanwhile::WentLimpBefore) {
+      EXPECT_TRUE(f.hub->GoDown);
+      EXPECT_TRUE(f.hub->enabled());
+      EXPECT_TRUE(f.hub->corps[1]->enabled());  // the pelvis keeps balancing when limp
+      EXPECT_FALSE(f.hub->pieds[0]->enabled());
+      EXPECT_FALSE(f.hub->jambes[1]->enabled());
+    } else {
+      EXPECT_TRUE(allEnabled(*f.hp, false));
+    }
+  }
 }
 
 // ---- Spin stun

@@ -2,7 +2,12 @@
 // left, the winner's camera takes over, the survivors stop, and the rewards are paid and stored.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/fight/after_game_upgrade.hpp"
 #include "core/fighter/barre.hpp"
+#include "core/fighter/congelation.hpp"
+#include "core/fighter/equilibre.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
 #include "core/fight/stickman_manag.hpp"
 #include "platform/physics/collider.hpp"
@@ -15,9 +20,11 @@
 namespace core::testing {
 namespace {
 
-class FightEndTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// A fight's end as the scene wires it: the camera and the winner's camera, the keeper of the
+// living fighters with its replay and rating buttons, and the reward panel with its no-connection
+// warning. Online unless the options say otherwise.
+struct FightEndScene {
+  explicit FightEndScene(test_support::HarnessOptions options = {}) : arena(options) {
     platform::World& w = arena.harness.world();
     arena.gameManager->HealthBar = true;
     arena.gameManager->Mode = 2;
@@ -37,6 +44,15 @@ class FightEndTest : public ::testing::Test {
     replay = w.createObject("Replay");
     replay->setActive(false);
     manager->ReplayButton = replay;
+    rate = w.createObject("Rate");
+    rate->setActive(false);
+    manager->RateButton = rate;
+    platform::SceneObject* panel = w.createObject("Rewards");
+    manager->agu = panel->addComponent<AfterGameUpgrade>();
+    warning = w.createObject("WifiWarning");
+    warning->setActive(false);
+    manager->agu->wifiWarning = warning->ref();
+    panel->setActive(false);
   }
 
   FighterArena arena;
@@ -45,7 +61,11 @@ class FightEndTest : public ::testing::Test {
   WinCam* winCam = nullptr;
   StickmanManag* manager = nullptr;
   platform::SceneObject* replay = nullptr;
+  platform::SceneObject* rate = nullptr;
+  platform::SceneObject* warning = nullptr;
 };
+
+class FightEndTest : public ::testing::Test, protected FightEndScene {};
 
 TEST_F(FightEndTest, TheLastEnemyDeathEndsTheFightOnceAndPaysTheRewards) {
   PlayerDirection* human = arena.spawnFighter(-5.0f, 0, 0);
@@ -124,6 +144,78 @@ TEST_F(FightEndTest, WithoutHealthBarsHitsPushButOnlyAKnockOutEnds) {
   EXPECT_TRUE(a->CharData->death);
 }
 
+TEST_F(FightEndTest, ASurvivorStunnedOrFrozenAtTheEndStaysStillWhenItsEffectEnds) {
+  // Regression: the end of a stun or a freeze switched the hub back on that the fight's end had
+  // switched off, and the winner steered again.
+  PlayerDirection* human = arena.spawnFighter(-5.0f, 0, 0);
+  PlayerDirection* bot = arena.spawnFighter(5.0f, 1, 1);
+  arena.harness.steps(150);
+  human->CharData->stunAct(0.5f);
+  human->CharData->congelat(40);
+  bot->CharData->ApplyDamage(20.0f);
+  ASSERT_TRUE(manager->VictoryCalc);
+  arena.harness.steps(50);  // both effects over
+  ASSERT_FALSE(human->CharData->stun);
+  ASSERT_FALSE(human->CharData->congel->enabled());
+  EXPECT_FALSE(human->enabled());
+  EXPECT_TRUE(human->corps[0]->enabled()) << "the rest of the figure comes back: it stands";
+}
+
+TEST_F(FightEndTest, AFullPurseAndTheTopExperienceSaturateWhenAFightPays) {
+  // Regression: gold of 2147483647 overflowed at the next payment (undefined behaviour).
+  arena.gameManager->coins = GameManager::kCoinsMax;
+  arena.gameManager->exp = GameManager::kExpMax - 1;
+  PlayerDirection* human = arena.spawnFighter(-5.0f, 0, 0);
+  PlayerDirection* bot = arena.spawnFighter(5.0f, 1, 1);
+  arena.harness.steps(150);
+  bot->CharData->ApplyDamage(20.0f);
+  ASSERT_TRUE(manager->VictoryCalc);
+  EXPECT_EQ(arena.gameManager->coins, GameManager::kCoinsMax);
+  EXPECT_EQ(arena.gameManager->exp, GameManager::kExpMax);
+  EXPECT_EQ(GameManager::preferences().getInt(settings::kKeyCoins), GameManager::kCoinsMax);
+  EXPECT_GT(manager->newLevel, 9000);
+  EXPECT_GT(StickmanManag::thresholdOf(manager->newLevel + 1), GameManager::kExpMax);
+  (void)human;
+}
+
+TEST(FightEndButtonsTest, TheRatingButtonAndTheNoConnectionWarningByCountRatingAndConnection) {
+  // The rating question takes the replay button's place once more than nine deaths are counted
+  // (the games counter rises at each death) and the player has not rated; offline, the rewards
+  // wait and the first end of the run says why.
+  struct Case {
+    int gamesBefore;  // the stored games counter before the fight's one death
+    bool rated;
+    bool online;
+    bool rateShown, replayShown, warningShown, paid;
+  };
+  const Case cases[] = {
+      {9, false, true, true, false, false, true},   // the 10th death: more than nine
+      {8, false, true, false, true, false, true},   // the 9th: not yet
+      {40, true, true, false, true, false, true},   // rated: always the replay
+      {0, false, false, false, true, true, false},  // offline: no rewards, the warning
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.gamesBefore << (c.rated ? " rated" : "") << (c.online ? "" : " offline"));
+    test_support::HarnessOptions options;
+    options.online = c.online;
+    FightEndScene scene(options);
+    auto& prefs = GameManager::preferences();
+    prefs.setInt(settings::kKeyGamesCounter, c.gamesBefore);
+    if (c.rated) prefs.setInt(settings::kKeyRated, 1);
+    scene.arena.spawnFighter(-5.0f, 0, 0);
+    PlayerDirection* bot = scene.arena.spawnFighter(5.0f, 1, 1);
+    scene.arena.harness.steps(150);
+    bot->CharData->ApplyDamage(20.0f);
+    ASSERT_TRUE(scene.manager->VictoryCalc);
+    EXPECT_EQ(scene.arena.gameManager->nombreParty, c.gamesBefore + 1);
+    EXPECT_EQ(scene.rate->activeSelf(), c.rateShown);
+    EXPECT_EQ(scene.replay->activeSelf(), c.replayShown);
+    EXPECT_EQ(scene.warning->activeSelf(), c.warningShown);
+    EXPECT_EQ(scene.arena.gameManager->warnWifi, !c.online);
+    EXPECT_EQ(scene.arena.gameManager->coins > 0, c.paid);
+  }
+}
+
 TEST(RewardTest, LevelsAndThresholdsInSinglePrecision) {
   struct Case {
     int exp, level;
@@ -131,6 +223,9 @@ TEST(RewardTest, LevelsAndThresholdsInSinglePrecision) {
   for (auto c : cases) EXPECT_EQ(StickmanManag::levelOf(c.exp), c.level) << c.exp;
   int thresholds[] = {0, 11, 44, 100, 177, 277, 400};
   for (int l = 0; l < 7; ++l) EXPECT_EQ(StickmanManag::thresholdOf(l), thresholds[l]) << l;
+  // Outside what a stored profile holds: no experience below 0, no threshold above an int.
+  EXPECT_EQ(StickmanManag::levelOf(-5), 0);
+  EXPECT_EQ(StickmanManag::thresholdOf(20000), std::numeric_limits<int>::max());
 }
 
 TEST_F(FightEndTest, GainsFollowWhoTookPartAndWhoWon) {

@@ -26,6 +26,7 @@
 #include "platform/physics/circle_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/render/text_mesh.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/template.hpp"
 #include "tests/core/fighter_fixture.hpp"
@@ -45,6 +46,7 @@ class SurvivalEnemyTest : public ::testing::Test {
     arena.gameManager->Survival = true;
     fight = w.createObject("StickmanManager")->addComponent<StickmanManag>();
     run = w.createObject("Survival")->addComponent<SurvivorMapGeneration>();
+    run->score = w.createObject("Score")->addComponent<platform::TextMesh>()->ref<platform::TextMesh>();
     enemy = arena.spawnFighter(6.0f, 1, 3);
     enemy->CharData->bot = true;
     SceneObject& root = enemy->object();
@@ -87,7 +89,7 @@ TEST_F(SurvivalEnemyTest, DefeatsScoreOneTwoTwoThreeThreeFourAndTheEnemyComesBac
     EXPECT_FALSE(enemy->CharData->death) << "a bot never dies";
     EXPECT_FALSE(enemy->enabled());
     EXPECT_FALSE(life->enabled());
-    EXPECT_EQ(run->score ? 0 : 1, 1);
+    EXPECT_EQ(run->score->text, std::to_string(run->TimeRecord)) << "the run's score shows each defeat";
     arena.harness.steps(98);
     EXPECT_FALSE(life->enabled()) << "still down";
     arena.harness.steps(1);  // 2 s after the defeat: revived, then hidden

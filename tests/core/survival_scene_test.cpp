@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ai/ai_direction.hpp"
+#include "core/ai/ai_manaj.hpp"
+#include "core/ai/bot_ai.hpp"
 #include "core/fighter/char_hp.hpp"
 #include "core/fight/fight_setup_settings.hpp"
 #include "core/store/game_manager.hpp"
@@ -14,10 +17,12 @@
 #include "core/modes/unit_life.hpp"
 #include "core/fighter/player_direction.hpp"
 #include "core/fight/stickman_manag.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/fight/fight_scene.hpp"
 #include "scenes/registry/register_scenes.hpp"
+#include "scenes/survival/danger_alert.hpp"
 #include "tests/support/harness.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -79,6 +84,55 @@ TEST(SurvivalScene, FirstMapRunsAComputerPlayerToTheEndOfItsRun) {
   EXPECT_TRUE(h->savePng(picture("end")));
   EXPECT_NE(w.find(ss::kContinueButton), nullptr);
   EXPECT_EQ(SurvivorMapGeneration::bestScore(), static_cast<float>(std::max(run->TimeRecord, 0)));
+}
+
+TEST(SurvivalScene, AnIdleHumanLosesToTheEnemiesWithinTwoMinutes) {
+  // The enemies are steered by the bot brain, which hunts the human-steered fighters: a human who
+  // never touches the stick is run down.
+  for (int mapSurvival : {setup_settings::kSurvivalMapFirst, setup_settings::kSurvivalMapSecond}) {
+    SCOPED_TRACE(mapSurvival);
+    auto h = loadSurvival(mapSurvival, 0);
+    platform::World& w = h->world();
+    h->steps(150);
+    for (UnitLife* enemy : w.findObjectsOfType<UnitLife>(true)) {
+      EXPECT_NE(enemy->object().getComponent<AiDirection>(), nullptr);
+      EXPECT_FALSE(enemy->object().getComponent<BotAi>()->enabled());
+    }
+    constexpr int kTwoMinutes = 120 * 50;
+    int steps = 150;
+    for (; steps < kTwoMinutes && !w.find(ss::kReplayButton); steps += 50) h->steps(50);
+    EXPECT_NE(w.find(ss::kReplayButton), nullptr) << "the idle human is still standing after two minutes";
+    // The brain took its survival level and found the human to hunt.
+    for (AiDirection* brain : w.findObjectsOfType<AiDirection>(true)) {
+      EXPECT_TRUE(brain->AI_SurvivalMode);
+      EXPECT_EQ(brain->Level, AiDirection::kSurvivalLevel);
+      EXPECT_EQ(brain->OtherStickman.size(), 1u);
+    }
+  }
+}
+
+TEST(SurvivalScene, AnEnemyUnderAFallingMeteorStepsAsideAndAvoidsForAWhile) {
+  auto h = loadSurvival(setup_settings::kSurvivalMapFirst, 0);
+  platform::World& w = h->world();
+  AiDirection* brain = nullptr;
+  for (int i = 0; i < 40 && !brain; ++i) {
+    h->steps(10);
+    for (AiDirection* b : w.findObjectsOfType<AiDirection>())  // a shown enemy, its warnings armed
+      if (b->object().getComponent<AiManaj>()->launch) brain = b;
+  }
+  ASSERT_NE(brain, nullptr);
+  scenes::survival::DangerAlert* meteor = nullptr;
+  for (auto* m : w.findObjectsOfType<scenes::survival::DangerAlert>(true))
+    if (!m->object().activeSelf()) meteor = m;
+  ASSERT_NE(meteor, nullptr);
+  // Dropped just to the enemy's right, high above it.
+  const platform::Vec2 enemy = brain->Playdir->corpsR->position();
+  meteor->object().transform().setPose({enemy.x + 1.0f, 40.0f, 0.0f}, 0.0f);
+  meteor->object().setActive(true);
+  EXPECT_TRUE(brain->IsAvoiding);
+  EXPECT_EQ(brain->Playdir->direction, (platform::Vec2{-1.0f, 0.0f}));
+  h->steps(static_cast<int>(AiDirection::kAvoidSeconds * 50.0f) + 1);
+  EXPECT_FALSE(brain->IsAvoiding);
 }
 
 TEST(SurvivalScene, SecondMapBuildsItsCourseAndThreeEnemies) {

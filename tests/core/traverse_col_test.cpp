@@ -78,6 +78,9 @@ TEST_F(TraverseColTest, TheFourthBodyContactSendsThePartThroughBodiesForEightySt
   steps(78);  // 79 steps of countdown in all since the fourth contact
   EXPECT_EQ(p.traverse->invincib, 1);
   EXPECT_EQ(p.traverse->object().layer(), layers::kPassThrough);
+  // The other part leaves: back on the team layer, a part still overlapping a body would begin a
+  // fresh contact in that very step.
+  p.other->setEnabled(false);
   steps(1);
   EXPECT_EQ(p.traverse->invincib, 0);
   EXPECT_FALSE(p.traverse->enabled());

@@ -11,6 +11,7 @@
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
 #include "core/fighter/hum_cont.hpp"
+#include "core/fighter/human.hpp"
 #include "core/fight/layers.hpp"
 #include "core/modes/anime_fight_data.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -148,6 +149,10 @@ TEST_F(SlotSetUp, AbsentSlotsGoPresentSlotsGetTeamTypeWeaponAndSteering) {
   EXPECT_TRUE(choose->BotCont[1]->enabled());
   EXPECT_EQ(choose->BotCont[1]->level, 0);
   EXPECT_EQ(choose->BotCont[3]->level, 2);
+  // Only the human's fighter carries the marker the survival hunters look for.
+  EXPECT_NE(fighters[0]->getComponent<core::Human>(), nullptr);
+  EXPECT_EQ(fighters[1]->getComponent<core::Human>(), nullptr);
+  EXPECT_EQ(fighters[3]->getComponent<core::Human>(), nullptr);
   EXPECT_EQ(choose->numPlayer, 1);
   EXPECT_TRUE(sticks->activeSelf());
   EXPECT_EQ(choose->Choose2, -1);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "editor/editor_settings.hpp"
@@ -230,7 +232,7 @@ TEST(MapFileFormat, SortsStreamsIntoMapsOtherRootsAndUnreadable) {
       {"other library", otherLibrary.bytes, DecodeStatus::Unreadable},
       {"cut short", std::vector<std::uint8_t>(goodBytes.begin(), goodBytes.end() - 3), DecodeStatus::Unreadable},
       {"not MS-NRBF", {'{', '}', '\n'}, DecodeStatus::Unreadable},
-      {"scale of one Single", shortScale, DecodeStatus::Unreadable},
+      {"scale of one Single (its tile is skipped)", shortScale, DecodeStatus::Map},
       {"null tile within the size", oversized, DecodeStatus::Unreadable},
   };
   for (const auto& c : cases) EXPECT_EQ(map_file_format::decode(c.bytes).status, c.status) << c.name;
@@ -342,6 +344,42 @@ TEST(MapFileFormat, ATileWithANumberThatIsNotFiniteIsSkipped) {
     expected.tiles = TileList({records[0], records[2]}, 4, 1);
     expectSameTiles(*decoded.map, expected);
     EXPECT_EQ(decoded.map->tiles.capacity(), 4u);
+  }
+}
+
+// A scale or position stored as fewer than two numbers cannot be placed either: that tile is left
+// out, the rest loads. The pair's array is cut short in the saved bytes.
+TEST(MapFileFormat, ATileWithAShortPairIsSkipped) {
+  const struct {
+    const char* field;
+    bool scale;       // cut the scale (else the position)
+    int keep;         // numbers left in the array
+  } cases[] = {{"scale, one number", true, 1}, {"scale, none", true, 0}, {"position, one number", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    SaveData map;
+    map.tiles = TileList(threeTileRecords(), 4, 1);
+    TileData& middle = *map.tiles[1];
+    const std::array<float, 2> marker = {7.25f, -0.125f};
+    (c.scale ? middle.scale : middle.position) = marker;
+    std::vector<std::uint8_t> bytes = map_file_format::encode(map);
+    // ArraySinglePrimitive: kind 15, object id, length, the primitive type, then the Singles.
+    std::vector<std::uint8_t> pairBytes(8);
+    std::memcpy(pairBytes.data(), marker.data(), 8);
+    auto at = std::search(bytes.begin(), bytes.end(), pairBytes.begin(), pairBytes.end());
+    ASSERT_NE(at, bytes.end());
+    const auto lengthAt = at - 5;
+    ASSERT_EQ(*(lengthAt - 5), 15);
+    ASSERT_EQ(*lengthAt, 2);
+    *lengthAt = static_cast<std::uint8_t>(c.keep);
+    bytes.erase(at + 4 * c.keep, at + 8);
+    const map_file_format::Decoded decoded = map_file_format::decode(bytes);
+    ASSERT_EQ(decoded.status, map_file_format::DecodeStatus::Map) << decoded.error;
+    EXPECT_EQ(decoded.skippedTiles, 1);
+    SaveData expected;
+    const auto records = threeTileRecords();
+    expected.tiles = TileList({records[0], records[2]}, 4, 1);
+    expectSameTiles(*decoded.map, expected);
   }
 }
 

@@ -103,6 +103,35 @@ TEST_F(PhysicsTest, AllFrozenBodyStaysPutYetCollidesAndIsNotPushed) {
   EXPECT_NEAR(frozen->mass(), 1.0f, 1e-5f);  // reads its own mass, not the freeze's weight
 }
 
+// A 1 m box of 1 kg has I = 1/6 kg m^2: 1 N m for one 0.02 s step turns it at 0.12 rad/s, 6.875
+// deg/s; at 2 kg, half that. Freezing the position must not change it.
+TEST_F(PhysicsTest, PositionFrozenBodyTurnsUnderTorqueAsAFreeBodyDoes) {
+  struct Case {
+    Constraints constraints;
+    float mass;  // 0: from the collider
+    float degreesPerSecond;
+  };
+  const Case cases[] = {
+      {Constraints::None, 0.0f, 6.8754935f},
+      {Constraints::FreezePosition, 0.0f, 6.8754935f},
+      {Constraints::FreezePosition, 2.0f, 3.4377468f},
+  };
+  for (const Case& c : cases) {
+    RigidBody* rb = box({0.0f, 5.0f});
+    rb->setGravityScale(0.0f);
+    rb->setAngularDrag(0.0f);
+    if (c.mass > 0.0f) rb->setMass(c.mass);
+    rb->setConstraints(c.constraints);
+    rb->addTorque(1.0f);
+    world.step();
+    EXPECT_NEAR(rb->angularVelocity(), c.degreesPerSecond, 1e-3f) << "mass " << c.mass;
+    steps(10);  // it keeps turning, held in place
+    EXPECT_NEAR(rb->rotation(), c.degreesPerSecond * 11.0f * dt(), 1e-2f);
+    EXPECT_NEAR(rb->position().y, 5.0f, 1e-5f);
+    world.destroy(&rb->object());
+  }
+}
+
 TEST_F(PhysicsTest, SetMassSurvivesColliderChangesAndAutoMassFollowsThem) {
   RigidBody* rb = box({0.0f, 0.0f}, {2.0f, 1.0f});
   EXPECT_NEAR(rb->mass(), 2.0f, 1e-4f);  // density 1: 2 m^2
@@ -113,7 +142,7 @@ TEST_F(PhysicsTest, SetMassSurvivesColliderChangesAndAutoMassFollowsThem) {
   EXPECT_FLOAT_EQ(rb->mass(), 5.0f);
   rb->object().addComponent<BoxCollider>();
   EXPECT_FLOAT_EQ(rb->mass(), 5.0f);
-  EXPECT_FLOAT_EQ(rb->b2()->GetMass(), 5.0f);
+  EXPECT_FLOAT_EQ(box2dBody(*rb)->GetMass(), 5.0f);
 }
 
 TEST_F(PhysicsTest, ForceImpulseAndTorqueChangeVelocityByTheirRules) {
@@ -132,7 +161,7 @@ TEST_F(PhysicsTest, ForceImpulseAndTorqueChangeVelocityByTheirRules) {
   EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-5f);
   EXPECT_NEAR(rb->velocity().y, 2.0f * dt(), 1e-5f);
   rb->setAngularVelocity(180.0f);  // degrees per second at the interface
-  EXPECT_NEAR(rb->b2()->GetAngularVelocity(), kPi, 1e-5f);
+  EXPECT_NEAR(box2dBody(*rb)->GetAngularVelocity(), kPi, 1e-5f);
 }
 
 TEST_F(PhysicsTest, BodyTypeSwitchesAtRunTime) {

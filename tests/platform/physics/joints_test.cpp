@@ -91,6 +91,71 @@ TEST_F(JointTest, HingeReconnectsToAnotherBody) {
   EXPECT_NEAR(pivot.y, 1.0f, 0.02f);
 }
 
+TEST_F(JointTest, HingeAddedAtRunTimeJoinsTheSamePointsWhicheverIsGivenFirst) {
+  // Bars from (0, y) to (2, y), hinged at their left ends to a static post at (-1, y): the post's
+  // own point (1, 0). Nothing pulls, so each bar stays put.
+  physics->setGravity({0.0f, 0.0f});
+  for (bool bodyFirst : {true, false}) {
+    SCOPED_TRACE(bodyFirst ? "connected body first" : "anchor first");
+    float y = bodyFirst ? 0.0f : 5.0f;
+    RigidBody* post = box({-1.0f, y}, {0.2f, 0.2f}, "post");
+    post->setBodyType(BodyType::Static);
+    RigidBody* arm = box({1.0f, y}, {2.0f, 0.2f}, "arm");
+    auto* hinge = arm->object().addComponent<HingeJoint>();  // made at once, to the world
+    if (bodyFirst) hinge->setConnectedBody(post);
+    hinge->setAnchor({-1.0f, 0.0f});
+    if (!bodyFirst) hinge->setConnectedBody(post);
+    EXPECT_NEAR(hinge->connectedAnchor().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(hinge->connectedAnchor().y, 0.0f, 1e-5f);
+    steps(50);
+    EXPECT_NEAR(arm->position().x, 1.0f, 0.01f);
+    EXPECT_NEAR(arm->position().y, y, 0.01f);
+  }
+}
+
+TEST_F(JointTest, ScalingTheConnectedObjectScalesTheConnectedAnchor) {
+  physics->setGravity({0.0f, 0.0f});
+  RigidBody* post = box({0.0f, 0.0f}, {0.2f, 0.2f}, "post");
+  post->setBodyType(BodyType::Static);
+  RigidBody* arm;
+  {
+    World::BuildScope authoring(world);
+    arm = box({2.0f, 0.0f}, {2.0f, 0.2f}, "arm");
+    auto* hinge = arm->object().addComponent<HingeJoint>();
+    hinge->setConnectedBody(post);
+    hinge->setAnchor({-1.0f, 0.0f});  // the post's point (1, 0)
+  }
+  post->object().transform().setLocalScale({2.0f, 2.0f, 1.0f});  // that point is now at (2, 0)
+  steps(100);
+  Vec2 pivot = arm->object().transform().transformPoint({-1.0f, 0.0f});
+  EXPECT_NEAR(pivot.x, 2.0f, 0.02f);
+  EXPECT_NEAR(pivot.y, 0.0f, 0.02f);
+}
+
+TEST_F(JointTest, HingeWhoseConnectedBodyIsDestroyedJoinsTheWorldWhereTheAnchorWas) {
+  RigidBody* post = box({-3.0f, 0.0f}, {0.2f, 0.2f}, "post");
+  post->setBodyType(BodyType::Static);
+  HingeJoint* hinge = pendulum();  // the bar's left end, world (0, 0)
+  hinge->setConnectedBody(post);
+  EXPECT_NEAR(hinge->connectedAnchor().x, 3.0f, 1e-5f);  // in the post's frame
+  steps(5);
+  world.destroy(&post->object());
+  EXPECT_FALSE(hinge->inSimulation());
+  EXPECT_EQ(hinge->connectedBody(), nullptr);
+  hinge->setEnabled(false);
+  hinge->setEnabled(true);
+  EXPECT_TRUE(hinge->inSimulation());
+  Vec2 held = hinge->connectedAnchor();
+  Vec2 pivot = bar->object().transform().transformPoint({-1.0f, 0.0f});
+  EXPECT_NEAR(held.x, pivot.x, 1e-3f);  // a world point now, where the anchor was
+  EXPECT_NEAR(held.y, pivot.y, 1e-3f);
+  steps(100);  // it swings about that point
+  pivot = bar->object().transform().transformPoint({-1.0f, 0.0f});
+  EXPECT_NEAR(pivot.x, held.x, 0.01f);
+  EXPECT_NEAR(pivot.y, held.y, 0.01f);
+  EXPECT_LT(bar->position().y, -0.5f);
+}
+
 TEST_F(JointTest, FixedJointKeepsTheRelativePose) {
   physics->setGravity({0.0f, 0.0f});
   RigidBody* a = box({0.0f, 0.0f}, {1.0f, 1.0f}, "a");

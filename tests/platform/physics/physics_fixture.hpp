@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/box2d_access.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -59,6 +60,7 @@ class PhysicsTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) world.step();
   }
   float dt() const { return world.fixedStep(); }
+  static bool asleep(const RigidBody* rb) { return !box2dBody(*rb)->IsAwake(); }
 };
 
 }  // namespace platform::testing

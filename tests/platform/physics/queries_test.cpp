@@ -1,4 +1,6 @@
 // Ray casts and overlaps: nearest hit, start inside, layer masks, creation order, triggers.
+#include <limits>
+
 #include "tests/platform/physics/physics_fixture.hpp"
 
 namespace platform::testing {
@@ -31,6 +33,10 @@ TEST_F(QueryTest, RayReportsTheNearestHitWithDistancePointAndNormal) {
   EXPECT_EQ(masked.collider, far);
   EXPECT_NEAR(masked.distance, 5.5f, 1e-4f);
   EXPECT_FALSE(physics->raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 2.0f));  // too short
+  RaycastHit endless = physics->raycast({0.0f, 0.0f}, {1.0f, 0.0f}, std::numeric_limits<float>::infinity());
+  EXPECT_EQ(endless.collider, near);  // infinity: unlimited reach
+  EXPECT_NEAR(endless.distance, 2.5f, 0.01f);
+  EXPECT_FALSE(physics->raycast({0.0f, 0.0f}, {1.0f, 0.0f}, std::numeric_limits<float>::quiet_NaN()));
   EXPECT_FALSE(physics->raycast({0.0f, 0.0f}, {0.0f, 0.0f}));        // no direction
 }
 

@@ -34,6 +34,47 @@ TEST_F(PhysicsTest, NegativeScaleMirrorsTheShape) {
   EXPECT_EQ(physics->overlapPoint({0.2f, 2.2f}), nullptr);
 }
 
+TEST_F(PhysicsTest, CollidersAndBodiesSitWhereTheTransformChainPutsThem) {
+  // Mirrored parent, child at (1, 0) turned 30 degrees, grandchild at (1, 0): (-1.866, 0.5).
+  SceneObject* mirror = world.createObject("mirror");
+  mirror->transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+  SceneObject* arm = world.createObject("arm", mirror);
+  arm->transform().setLocalPose(Vec2{1.0f, 0.0f}, 30.0f);
+  SceneObject* hand = world.createObject("hand", arm);
+  hand->transform().setLocalPosition({1.0f, 0.0f, 0.0f});
+  auto* rb = hand->addComponent<RigidBody>();
+  rb->setGravityScale(0.0f);
+  auto* grip = hand->addComponent<BoxCollider>();
+  grip->setSize({0.4f, 0.1f});
+  EXPECT_NEAR(rb->position().x, -1.8660254f, 1e-4f);
+  EXPECT_NEAR(rb->position().y, 0.5f, 1e-4f);
+  EXPECT_NEAR(rb->rotation(), -30.0f, 1e-3f);
+  // The grip's long side follows the hand's mirrored x axis, (-0.866, 0.5).
+  EXPECT_EQ(physics->overlapPoint(hand->transform().transformPoint({0.18f, 0.0f})), grip);
+  EXPECT_EQ(physics->overlapPoint(Vec2{-1.8660254f, 0.5f} + Vec2{-0.866f, 0.5f} * 0.18f), grip);
+  EXPECT_EQ(physics->overlapPoint(Vec2{-1.8660254f, 0.5f} + Vec2{-0.866f, -0.5f} * 0.18f), nullptr);
+  // Stepping writes the body's pose back through the mirror unchanged.
+  steps(5);
+  EXPECT_NEAR(hand->transform().localPosition().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(hand->transform().localPosition().y, 0.0f, 1e-4f);
+  EXPECT_NEAR(hand->transform().localRotation(), 0.0f, 1e-3f);
+}
+
+// A box turned 30 degrees under a (2, 1) stretch would be a parallelogram: it keeps its own x axis
+// (1.732, 0.5), 1.803 long at 16.1 degrees, and the length of its y axis (-1, 0.866), 1.323.
+TEST_F(PhysicsTest, ABoxUnderAShearTakesTheScaleAlongItsOwnAxes) {
+  SceneObject* stretch = world.createObject("stretch");
+  stretch->transform().setLocalScale({2.0f, 1.0f, 1.0f});
+  SceneObject* o = world.createObject("turned", stretch);
+  o->transform().setLocalRotation(30.0f);
+  auto* box = o->addComponent<BoxCollider>();
+  const Vec2 along = Vec2{1.0f, 0.0f}.rotated(16.102114f), across = Vec2{0.0f, 1.0f}.rotated(16.102114f);
+  EXPECT_EQ(physics->overlapPoint(along * 0.85f), box);
+  EXPECT_EQ(physics->overlapPoint(along * 0.95f), nullptr);
+  EXPECT_EQ(physics->overlapPoint(across * 0.62f), box);
+  EXPECT_EQ(physics->overlapPoint(across * 0.70f), nullptr);
+}
+
 TEST_F(PhysicsTest, ZeroAndDegenerateScalesNeverAssert) {
   const Vec3 scales[] = {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 1.0f}, {-2.0f, -2.0f, 1.0f}, {1e-9f, 1e-9f, 1.0f},
                          {-1e-7f, 3.0f, 0.0f}, {1.0f, 1.0f, 1.0f}};

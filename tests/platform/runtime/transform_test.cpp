@@ -27,6 +27,78 @@ TEST(TransformTest, ChildWorldPoseFollowsParentTranslationRotationAndScale) {
   EXPECT_NEAR(child->transform().localPosition().y, 0.0f, kEps);
 }
 
+// A parent, a child and a grandchild; worked by hand as parent matrix x child TRS x point.
+TEST(TransformTest, WorldPoseIsTheMatrixChainUnderMirroredAndStretchedParents) {
+  struct Case {
+    const char* name;
+    Vec2 parentScale;
+    float parentDegrees;
+    Vec2 childPosition;
+    float childDegrees;
+    Vec2 expectedPosition;  // of the grandchild at (1, 0) in the child
+    float expectedDegrees;  // its world rotation (its own is 0)
+    Vec2 expectedScale;     // its scale along its own axes
+  };
+  const Case cases[] = {
+      // (1,0) turned 30 = (1.866, 0.5), mirrored in x.
+      {"mirrored", {-1, 1}, 0, {1, 0}, 30, {-1.8660254f, 0.5f}, -30, {-1, 1}},
+      // x axis turned onto +y, where the stretch does not reach.
+      {"stretched", {2, 1}, 0, {0, 0}, 90, {0, 1}, 90, {1, 2}},
+      // Mirrored in both axes is a half turn on top: the turns still add up, 90 + 30.
+      {"mirrored twice", {-1, -1}, 90, {1, 0}, 30, {0.5f, -1.8660254f}, 120, {-1, -1}},
+      // Sheared: (2, 0) + (2 cos 30, sin 30); x axis (1.732, 0.5), y axis (-1, 0.866).
+      {"sheared", {2, 1}, 0, {1, 0}, 30, {3.7320508f, 0.5f}, 16.102114f, {1.8027756f, 1.3228757f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    SceneObject* parent = world.createObject("p");
+    SceneObject* child = world.createObject("c", parent);
+    SceneObject* grandchild = world.createObject("g", child);
+    parent->transform().setLocalScale({c.parentScale.x, c.parentScale.y, 1});
+    parent->transform().setLocalRotation(c.parentDegrees);
+    child->transform().setLocalPose(c.childPosition, c.childDegrees);
+    grandchild->transform().setLocalPosition({1, 0, 0});
+    Transform& g = grandchild->transform();
+    EXPECT_NEAR(g.position().x, c.expectedPosition.x, kEps);
+    EXPECT_NEAR(g.position().y, c.expectedPosition.y, kEps);
+    EXPECT_NEAR(wrapAngle(g.rotation() - c.expectedDegrees), 0.0f, kEps);
+    EXPECT_NEAR(g.lossyScale().x, c.expectedScale.x, kEps);
+    EXPECT_NEAR(g.lossyScale().y, c.expectedScale.y, kEps);
+    // A point of the grandchild goes through the same chain, and back.
+    Vec2 viaChild = child->transform().transformPoint({1.0f + 0.5f, 0.25f});
+    Vec2 direct = g.transformPoint({0.5f, 0.25f});
+    EXPECT_NEAR(direct.x, viaChild.x, kEps);
+    EXPECT_NEAR(direct.y, viaChild.y, kEps);
+    Vec2 back = g.inverseTransformPoint(direct);
+    EXPECT_NEAR(back.x, 0.5f, kEps);
+    EXPECT_NEAR(back.y, 0.25f, kEps);
+    // World writes land where they were asked for, whatever the chain above.
+    g.setPose({5, 6, 0}, 50.0f);
+    EXPECT_NEAR(g.position().x, 5.0f, kEps);
+    EXPECT_NEAR(g.position().y, 6.0f, kEps);
+    EXPECT_NEAR(g.rotation(), 50.0f, kEps);
+    g.setWorldPoseSilently({-2, 1}, -400.0f);
+    EXPECT_NEAR(g.position().x, -2.0f, kEps);
+    EXPECT_NEAR(g.rotation(), -400.0f, 1e-3f);  // whole turns are kept
+  }
+}
+
+TEST(TransformTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
+  World world;
+  SceneObject* mirror = world.createObject("mirror");
+  mirror->transform().setLocalScale({-1, 1, 1});
+  SceneObject* o = world.createObject("o");
+  o->transform().setPose({2, 1, 0}, 30.0f);
+  Vec2 tip = o->transform().transformPoint({1, 0});
+  o->transform().setParent(&mirror->transform());
+  EXPECT_NEAR(o->transform().localRotation(), -30.0f, kEps);
+  Vec2 after = o->transform().transformPoint({1, 0});
+  EXPECT_NEAR(after.x, tip.x, kEps);
+  EXPECT_NEAR(after.y, tip.y, kEps);
+  EXPECT_NEAR(o->transform().rotation(), 30.0f, kEps);
+}
+
 TEST(TransformTest, SetParentKeepsTheWorldPoseByDefaultAndRefusesLoops) {
   World world;
   SceneObject* a = world.createObject("a");

@@ -1,13 +1,18 @@
 // The fight scene as the program builds it.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/ads/ad_manager.hpp"
 #include "core/ai/bot_ai.hpp"
 #include "core/fight/camera_dual_joystick.hpp"
+#include "core/fight/endgame.hpp"
+#include "core/fighter/char_hp.hpp"
 #include "core/fight/game_begin.hpp"
 #include "core/store/game_manager.hpp"
 #include "core/game_settings.hpp"
@@ -18,11 +23,16 @@
 #include "editor/map_file_store.hpp"
 #include "editor/save_data.hpp"
 #include "editor/tile.hpp"
+#include "platform/ads/ad_service.hpp"
+#include "platform/ads/ad_settings.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"
+#include "platform/storage/preferences_store.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/ui/text.hpp"
 #include "scenes/fight/fight_scene.hpp"
@@ -161,6 +171,64 @@ TEST(FightScene, TwoBotsWithSwordsEndWithAWinner) {
     EXPECT_TRUE(fight->VictoryCalc) << "no winner after " << w.stepCount() << " steps";
     EXPECT_TRUE(fight->WinningTeam == 0 || fight->WinningTeam == 1);
   }
+}
+
+TEST(FightScene, TheAdServiceStartsWithTheSceneAndTheSixthFightSceneAsksForAnInterstitial) {
+  ::setenv("LANGUAGE", "en_US", 1);  // outside the consent regions: no panel, the service starts at once
+  std::vector<std::string> lines;
+  platform::log::setSink([&lines](platform::log::Level, std::string_view line) { lines.emplace_back(line); });
+  auto h = loadFight([](core::GameManager&) {});
+  platform::World& w = h->world();
+  h->steps(2);
+  platform::log::setSink(nullptr);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("no AdManager"), std::string::npos) << line;
+  core::AdManager* ads = core::AdManager::Instance.get();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_TRUE(ads->InitMobilAd);
+  auto& prefs = core::GameManager::preferences();
+  EXPECT_EQ(prefs.getInt(core::settings::kKeyVersusFightCounter, 0), 1);
+  h->frames(60, 0.02f);  // the service starts and loads its first interstitial
+  auto* service = w.system<platform::ads::AdService>();
+  ASSERT_NE(service, nullptr);
+  ASSERT_TRUE(service->isInterstitialReady(ads->adUnitInterstitial));
+
+  // Five versus fight scenes counted: the next one (a replay) stores 6 and shows the interstitial,
+  // which stops and silences the fight until it hides.
+  prefs.setInt(core::settings::kKeyVersusFightCounter, 5);
+  h->loadScene(scenes::fight::kSceneNumber);
+  h->frames(3, 0.02f);
+  EXPECT_EQ(prefs.getInt(core::settings::kKeyVersusFightCounter, 0), 6);
+  EXPECT_EQ(core::AdManager::Instance.get(), ads) << "the first service is kept across the load";
+  ASSERT_NE(service->card(), nullptr);
+  EXPECT_EQ(w.timeScale(), 0.0f);
+  h->frames(static_cast<int>(platform::ads::settings::kCardSeconds / 0.02f) + 5, 0.02f);
+  EXPECT_EQ(service->card(), nullptr);
+  EXPECT_EQ(w.timeScale(), 1.0f);
+}
+
+TEST(FightScene, AFighterThrownIntoAKillZoneIsHeard) {
+  // Regression: the kill zones had no hit clips in the fight scene, so a fighter ended silently.
+  auto h = loadFight([](core::GameManager& gm) {
+    gm.TypePl = {0, 0, -1, -1};  // two idle humans: nothing else sounds on the shared source
+    gm.map = 0;
+    gm.Mode = 2;
+  });
+  platform::World& w = h->world();
+  h->steps(5);
+  core::endgame* zone = nullptr;
+  for (core::endgame* z : w.findObjectsOfType<core::endgame>())
+    if (z->object().getComponent<platform::Collider>()) zone = z;
+  ASSERT_NE(zone, nullptr);
+  auto* shared = w.find(core::settings::kSoundObject)->getComponent<platform::AudioSource>();
+  for (int i = 0; i < 300 && shared->isPlayingOneShot(); ++i) h->steps(1);  // the countdown's sounds
+  ASSERT_FALSE(shared->isPlayingOneShot());
+  core::PlayerDirection* fighter = hubOf(w, "Player1");
+  ASSERT_NE(fighter, nullptr);
+  const platform::Vec2 at = zone->transform().position().xy();
+  for (platform::RigidBody* b : fighter->CharData->allRb) b->setPosition(at);
+  h->steps(2);
+  EXPECT_TRUE(shared->isPlayingOneShot());
+  EXPECT_TRUE(fighter->CharData->death);
 }
 
 }  // namespace

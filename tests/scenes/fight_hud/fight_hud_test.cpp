@@ -97,6 +97,16 @@ TEST_F(FightHudTest, ComponentsAreWiredToTheirObjectsAndSounds) {
   EXPECT_NE(hud.koClip, nullptr);
   EXPECT_NE(hud.rewards->coin, nullptr);
   EXPECT_NE(hud.rewards->levelUpSound, nullptr);
+  // The music: an intro before the two-slot fights' own loop, and a loop each for the bigger
+  // fights and survival, all different.
+  ASSERT_NE(hud.menu->Intro, nullptr);
+  ASSERT_NE(hud.music->clip(), nullptr);
+  ASSERT_NE(hud.menu->PlayerMusic2, nullptr);
+  ASSERT_NE(hud.menu->PlayerMusicSurvival, nullptr);
+  EXPECT_GT(hud.menu->Intro->length(), 0.5f);
+  EXPECT_GT(hud.music->clip()->length(), hud.menu->Intro->length());
+  EXPECT_NE(hud.music->clip(), hud.menu->PlayerMusic2);
+  EXPECT_NE(hud.menu->PlayerMusic2, hud.menu->PlayerMusicSurvival);
   // Every text pair is two texts, the level-up entries four, and the bar a horizontal fill.
   for (auto* texts : {&hud.rewards->Golds, &hud.rewards->addGold, &hud.rewards->Exp, &hud.rewards->addExp})
     EXPECT_EQ(texts->size(), 2u);
@@ -125,6 +135,7 @@ TEST_F(FightHudTest, PauseContinueAndHomeButtons) {
   EXPECT_FALSE(hud.music->mute());
 
   tap(settings::kPauseButton);
+  EXPECT_TRUE(named(settings::kHomeButton)->activeInHierarchy());
   tap(settings::kHomeButton);
   EXPECT_EQ(menuBuilds, 1);
   EXPECT_EQ(h.world().timeScale(), 1.0f);
@@ -153,6 +164,34 @@ TEST_F(FightHudTest, EndOfFightButtonsReplayAndRate) {
     h.frames(48, kFrame);
     EXPECT_EQ(fightBuilds, ++builds);
   }
+}
+
+TEST(FightHudWithoutMenu, WithoutAMenuSceneThePauseHasNoHomeAndHomeResumesTheFight) {
+  // Regression: with no scene 0 the home press logged a failed load and left the fight running
+  // under the pause panel with every sound muted.
+  ::setenv("LANGUAGE", "en_US", 1);
+  test_support::Harness h;
+  World& w = h.world();
+  w.createObject(std::string(core::settings::kGameManagerObject))->addComponent<core::GameManager>();
+  FightHud hud;
+  w.registerScene(core::settings::kFightSceneNumber, "Fight", [&hud](World& world) { hud = buildFightHud(world); });
+  h.loadScene(core::settings::kFightSceneNumber);
+  h.frames(1, kFrame);
+  auto shown = [&w](std::string_view name) { return w.find(name, true)->activeInHierarchy(); };
+
+  hud.menu->PauseG();
+  EXPECT_TRUE(shown(settings::kPausePanel2));
+  EXPECT_FALSE(shown(settings::kHomeButton)) << "no menu to go home to";
+  hud.menu->HomeG();  // a scene control may still call it
+  h.frames(2, kFrame);
+  EXPECT_EQ(w.sceneNumber(), core::settings::kFightSceneNumber);
+  EXPECT_EQ(w.timeScale(), 1.0f);
+  EXPECT_FALSE(shown(settings::kPausePanel));
+  EXPECT_FALSE(shown(settings::kPausePanel2));
+  EXPECT_FALSE(shown(settings::kStatCanvas));
+  EXPECT_TRUE(shown(settings::kPauseButton));
+  EXPECT_FALSE(hud.music->mute());
+  core::GameManager::instance.reset();
 }
 
 }  // namespace
