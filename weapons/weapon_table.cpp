@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/circular_saw/circular_saw_template.hpp"
 #include "weapons/gun/gun_template.hpp"
@@ -35,7 +36,7 @@ constexpr WeaponEntry kRows[] = {
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
     {8, "Arm cannon", nullptr, kRange},
-    {9, "Boxing gloves", nullptr, kRangeEscape},
+    {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
     {10, "Ice cream", nullptr, kClose},
     {11, "Boots", nullptr, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},

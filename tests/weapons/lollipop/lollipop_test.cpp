@@ -99,7 +99,8 @@ class LollipopGrabSpin : public ::testing::TestWithParam<GrabCase> {
 TEST_P(LollipopGrabSpin, AGrabCarriesTheEnemyAndGivesDamageAndIntakeBackAfter90Steps) {
   const GrabCase& c = GetParam();
   Lollipop g;
-  core::PlayerDirection* enemy = g.w.arena.spawnFighter(6.0f, 1);
+  // Behind the owner, out of the dash's way: only the contact handed over below grabs him.
+  core::PlayerDirection* enemy = g.w.arena.spawnFighter(c.aim.x > 0.0f ? -6.0f : 6.0f, 1);
   g.fire(c.aim);
   g.w.push(3, c.aim);
   g.owner()->damRedu = c.intakeBefore;
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LollipopGrabSpin,
 
 TEST_F(LollipopTest, AGrabCutShortByThePowersEndGivesDamageAndIntakeBack) {
   Lollipop g;
-  core::PlayerDirection* enemy = g.w.arena.spawnFighter(6.0f, 1);
+  core::PlayerDirection* enemy = g.w.arena.spawnFighter(-6.0f, 1);  // out of the dash's way
   g.fire();
   g.owner()->damRedu = 1.0f;  // as in a fight with health bars
   const float base = g.hit->DAMAGE;
@@ -149,7 +150,7 @@ TEST_F(LollipopTest, AGrabCutShortByThePowersEndGivesDamageAndIntakeBack) {
 
 TEST_F(LollipopTest, AWeaponMetInTheDashRecoilsThenFiresTheBlastAlongTheAim) {
   Lollipop g;
-  core::PlayerDirection* enemy = g.w.arena.spawnFighter(8.0f, 1);
+  core::PlayerDirection* enemy = g.w.arena.spawnFighter(-40.0f, 1);  // out of the dash's way
   platform::SceneObject* sword = g.w.arena.harness.world().instantiateUnder(swordTemplate(), &enemy->object());
   sword->getComponent<core::WEAPON_CLASS>()->InitWeapon(enemy->mainsR[0], 0, enemy, 1, 0);
   g.fire({1.0f, 0.0f});

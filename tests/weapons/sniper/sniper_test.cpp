@@ -99,12 +99,16 @@ TEST_F(SniperTest, AFullPoolFiresNothingMoreButTheRifleStillCoolsDown) {
 TEST_F(SniperTest, AShotThatLandsOnAnEnemyShortensTheCooldownAndThrowsHimAlongTheFlight) {
   Sniper g;
   g.w.arena.gameManager->HealthBar = true;
-  // The shooter walks left while it pulls; the enemy stands 7 m to its right when it lets go, and
-  // the pull slightly up sends the bullet down onto him.
-  g.w.push(100, {-1.0f, 0.35f});
-  core::PlayerDirection* enemy = g.w.arena.spawnFighter(g.w.hub->corpsR->position().x + 7.0f, 1);
-  const float hpBefore = enemy->CharData->Hp;
+  // Past the start lock at once, so the shooter stands where it was spawned; the enemy stands 7 m
+  // to its right and the pull (left, a little up) sends the bullet right and slightly down.
   g.w.release();
+  g.cont->StartGame = 0;
+  core::PlayerDirection* enemy = g.w.arena.spawnFighter(7.0f, 1);
+  for (int i = 0; i < 30; ++i) g.w.release();  // both stand still
+  const float hpBefore = enemy->CharData->Hp;
+  g.w.push(3, {-1.0f, 0.15f});
+  g.w.release();
+  ASSERT_EQ(g.shoot->activations(), 1);
   const int full = g.cont->weapData->Cooldown[0];
   int landedAt = -1;
   for (int i = 0; i < 40 && landedAt < 0; ++i) {
