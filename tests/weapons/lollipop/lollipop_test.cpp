@@ -1,6 +1,7 @@
 // The lollipop on the real fighter: the dash (launch, drive, stunned arm, its end at step 40), the
 // grab spin (carried enemy, weak hits and lower intake for the owner, both given back, also when
-// the power is cut short) and the recoil on a weapon with its blast; the sprites' colours.
+// the power is cut short) and the recoil on a weapon with its blast; the sprites' colours; the hit
+// piece's knock of a weapon by its mass.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "tests/weapons/weapon_on_fighter.hpp"
 #include "weapons/lollipop/lollipop_cont.hpp"
 #include "weapons/lollipop/lollipop_grab.hpp"
+#include "weapons/lollipop/lollipop_hit.hpp"
 #include "weapons/lollipop/lollipop_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -194,6 +196,44 @@ TEST_F(LollipopTest, TheSpritesAreGreyWhileCoolingAndReadyAgainWhenTheCooldownEn
   EXPECT_EQ(g.cont->sp->color, g.cont->weapData->col[0]);
   EXPECT_EQ(g.cont->sp2->color, LollipopCont::kReadySecond);
 }
+
+
+struct KnockCase {
+  const char* name;
+  float mass;      // of the weapon that enters the candy's hit piece
+  float expected;  // its new speed for a candy moving at 4 m/s with powerArme 0.6
+};
+
+class LollipopHitKnock : public ::testing::TestWithParam<KnockCase> {
+ protected:
+  void SetUp() override { platform::log::setQuiet(true); }
+  void TearDown() override { platform::log::setQuiet(false); }
+};
+
+TEST_P(LollipopHitKnock, AWeaponEnteringTheCandyIsKnockedOnWithItsSpeed) {
+  const KnockCase& c = GetParam();
+  Lollipop g;
+  g.fire();  // makes the punch effect with its hit piece
+  auto* piece = g.dash->effectPunch->getComponent<LollipopHit>();
+  ASSERT_NE(piece, nullptr);
+  ASSERT_EQ(piece->rb, g.cont->Rb) << "the body it sits on";
+  core::PlayerDirection* enemy = g.w.arena.spawnFighter(40.0f, 1);
+  platform::SceneObject* sword = g.w.arena.harness.world().instantiateUnder(swordTemplate(), &enemy->object());
+  sword->getComponent<core::WEAPON_CLASS>()->InitWeapon(enemy->mainsR[0], 0, enemy, 1, 0);
+  auto* blade = sword->getComponent<platform::RigidBody>();
+  blade->setMass(c.mass);
+  g.cont->Rb->setVelocity({4.0f, 0.0f});
+  piece->onTriggerBegin(*sword->getComponent<platform::Collider>());
+  EXPECT_NEAR(blade->velocity().x, c.expected, 1e-4f) << c.name;
+  EXPECT_TRUE(piece->touch);
+}
+
+// v x powerArme / m above 1 kg, v x powerArme x 2m at or below.
+INSTANTIATE_TEST_SUITE_P(Cases, LollipopHitKnock,
+                         ::testing::Values(KnockCase{"Light", 0.5f, 4.0f * 0.6f * 2.0f * 0.5f},
+                                           KnockCase{"OneKilogram", 1.0f, 4.0f * 0.6f * 2.0f},
+                                           KnockCase{"Heavy", 2.0f, 4.0f * 0.6f / 2.0f}),
+                         [](const ::testing::TestParamInfo<KnockCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace weapons::testing
