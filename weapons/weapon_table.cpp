@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/arm_cannon/arm_cannon_template.hpp"
 #include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/circular_saw/circular_saw_template.hpp"
@@ -35,7 +36,7 @@ constexpr WeaponEntry kRows[] = {
     {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
-    {8, "Arm cannon", nullptr, kRange},
+    {8, "Arm cannon", &armCannonTemplate, kRange},
     {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
     {10, "Ice cream", nullptr, kClose},
     {11, "Boots", nullptr, kCloseEscape},
