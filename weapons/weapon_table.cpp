@@ -6,13 +6,20 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/arm_cannon/arm_cannon_template.hpp"
+#include "weapons/battle_axe/battle_axe_template.hpp"
+#include "weapons/boomerang/boomerang_template.hpp"
+#include "weapons/bow/bow_template.hpp"
 #include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/circular_saw/circular_saw_template.hpp"
+#include "weapons/crossbow/crossbow_template.hpp"
+#include "weapons/grappling_hook/grappling_hook_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/laser_sword/laser_sword_template.hpp"
 #include "weapons/lollipop/lollipop_template.hpp"
 #include "weapons/magnet/magnet_template.hpp"
+#include "weapons/paintbrush/paintbrush_template.hpp"
+#include "weapons/portal_gun/portal_gun_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -31,8 +38,8 @@ constexpr WeaponProfile kCloseEscape{false, true, true};
 constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
     {2, "Spear", nullptr, kClose},
-    {3, "Bow", nullptr, kRangeEscape},
-    {4, "Crossbow", nullptr, kRange},
+    {3, "Bow", &bowTemplate, kRangeEscape},
+    {4, "Crossbow", &crossbowTemplate, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
@@ -44,22 +51,22 @@ constexpr WeaponEntry kRows[] = {
     {13, "Axe", nullptr, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
     {15, "Bomb", nullptr, kRange},
-    {16, "Paintbrush", nullptr, kRange},
+    {16, "Paintbrush", &paintbrushTemplate, kRange},
     {17, "Lance", nullptr, kClose},
     {18, "Circular saw", &circularSawTemplate, kClose},
     {19, "Hammer", nullptr, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
     {21, "Potion", nullptr, kRange},
     {22, "Shield", nullptr, kClose},
-    {23, "Boomerang", nullptr, kRange},
+    {23, "Boomerang", &boomerangTemplate, kRange},
     {24, "Staff", nullptr, kClose},
     {25, "Laser sword", &laserSwordTemplate, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
     {28, "Gun", &gunTemplate, kRange},
-    {29, "Grappling hook", nullptr, kRangeEscape},
+    {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
-    {31, "Portal gun", nullptr, kRangeEscape},
+    {31, "Portal gun", &portalGunTemplate, kRangeEscape},
     {32, "Sniper", &sniperTemplate, kRange},
     {33, "Scythe", nullptr, kClose},
     {34, "Flail", nullptr, kRange},
@@ -70,7 +77,7 @@ constexpr WeaponEntry kRows[] = {
     {39, "Gauntlet", nullptr, kRange},
     {40, "Blades", nullptr, kRange},
     {41, "Magnet", &magnetTemplate, kNone},
-    {42, "Battle axe", nullptr, kNone},
+    {42, "Battle axe", &battleAxeTemplate, kNone},
     {43, "Claws", nullptr, kNone},
     {44, "Double saber", nullptr, kNone},
     {45, "Wheels", nullptr, kNone},
