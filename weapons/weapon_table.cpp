@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/arm_cannon/arm_cannon_template.hpp"
 #include "weapons/battle_axe/battle_axe_template.hpp"
+#include "weapons/bazooka/bazooka_template.hpp"
 #include "weapons/blades/blades_template.hpp"
 #include "weapons/bomb/bomb_template.hpp"
 #include "weapons/boomerang/boomerang_template.hpp"
@@ -51,7 +52,7 @@ constexpr WeaponEntry kRows[] = {
     {4, "Crossbow", &crossbowTemplate, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", &daggerTemplate, kCloseEscape},
-    {7, "Bazooka", nullptr, kRangeEscape},
+    {7, "Bazooka", &bazookaTemplate, kRangeEscape},
     {8, "Arm cannon", &armCannonTemplate, kRange},
     {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
     {10, "Ice cream", nullptr, kClose},
