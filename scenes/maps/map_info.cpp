@@ -87,7 +87,7 @@ std::vector<MapInfo> buildTable() {
       {37, "Map37", rgb(0.021f, 0.0f, 0.678f), rgb(0.0f, 0.962f, 0.032f), false, Moon::Half, spawnsOver(g)},
       {38, "Map38", rgb(0.2f, 0.05f, 0.05f), rgb(0.5176471f, 0.24313726f, 0.24313726f), false, Moon::Full, spawnsOver(-9.0f)},
       {39, "Map39", rgb(0.0f, 0.4f, 1.0f), rgb(1.0f, 1.0f, 1.0f), false, Moon::None, spawnsOver(g, -4.0f)},
-      {40, "Map40", rgb(0.0f, 0.16078432f, 1.0f), rgb(0.5882353f, 0.89411765f, 1.0f), false, Moon::None, spawnsOver(g)},
+      {40, "Map40", rgb(0.0f, 0.16078432f, 1.0f), rgb(0.5882353f, 0.89411765f, 1.0f), false, Moon::None, spawnsAt(10.0f, 3.0f, g)},
       {41, "Map41", rgb(0.41568628f, 0.0f, 0.3882353f), rgb(0.11764706f, 0.7607843f, 1.0f), false, Moon::Full, spawnsOver(g)},
   };
 

@@ -49,8 +49,9 @@ SceneObject* lava(SceneObject& root, Vec2 centre, Vec2 size);
 void lavaPit(SceneObject& root, float left, float right, float groundTop, const Look& look);
 // The main ground from -21 to 21 with its top at `top`, broken on each side by a lava pit from
 // `inner` to `outer` metres off the middle: beyond the spawn points, where a fighter knocked back
-// from the middle falls in.
-void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner = 14.0f, float outer = 16.5f);
+// from the middle falls in. A pit is wide enough that a knock sends a fighter into it, not over it
+// onto the far side (where a computer fighter following it leaps after it into the lava).
+void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner = 14.0f, float outer = 18.0f);
 // The abyss from `left` to `right` (see settings::kAbyssTop): lava below every gap of the map.
 SceneObject* abyss(SceneObject& root, float left, float right);
 // A toxic pool: ground-layer solid with the lava-ground tag, a kill zone like lava.

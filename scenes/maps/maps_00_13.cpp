@@ -24,8 +24,8 @@ constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, 
 void map1(SceneObject& root) {
   Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
   groundWithSidePits(root, -7.0f, earth);
-  slab(root, kPlatform, -21.0f, -16.5f, -5.5f, 1.5f, earth);
-  slab(root, kPlatform, 16.5f, 21.0f, -5.5f, 1.5f, earth);
+  slab(root, kPlatform, -21.0f, -18.0f, -5.5f, 1.5f, earth);
+  slab(root, kPlatform, 18.0f, 21.0f, -5.5f, 1.5f, earth);
   slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
@@ -45,7 +45,7 @@ void map2(SceneObject& root) {
 // 2: a grassy hill in the middle of a meadow, two side platforms over lava pits.
 void map3(SceneObject& root) {
   Color soil = c(0.33f, 0.5f, 0.25f);
-  groundWithSidePits(root, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)});
+  groundWithSidePits(root, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)}, 14.0f, 16.5f);
   polygon(root, settings::kSlopeObject, {{-8.5f, -8.0f}, {8.5f, -8.0f}, {5.0f, -6.0f}, {-5.0f, -6.0f}}, soil);
   slab(root, kPlatform, -17.0f, -11.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
   slab(root, kPlatform, 11.0f, 17.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
@@ -156,7 +156,8 @@ void map10(SceneObject& root) {
   slab(root, kPlatform, 16.0f, 21.0f, -3.0f, 0.6f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
 }
 
-// 10: a tower in the middle of the field, with balconies on both sides over lava ditches.
+// 10: a low tower in the middle of the field under a floating roof, with balconies on both sides
+// over lava ditches.
 void map11(SceneObject& root) {
   Look field{c(0.3f, 0.35f, 0.28f), c(0.35f, 0.55f, 0.3f)};
   Look brick{c(0.5f, 0.42f, 0.38f), c(0.62f, 0.55f, 0.5f)};
@@ -165,7 +166,9 @@ void map11(SceneObject& root) {
   ground(root, 16.0f, 21.0f, -7.0f, field);
   lavaPit(root, -16.0f, -14.0f, -7.0f, field);
   lavaPit(root, 14.0f, 16.0f, -7.0f, field);
-  box(root, kWall, {0.0f, -3.0f}, {3.0f, 8.0f}, brick);
+  // A low tower: the fighters see each other over it, and no overhang holds a jumper under it.
+  box(root, kWall, {0.0f, -6.0f}, {3.0f, 2.0f}, brick);
+  decor(root, SpriteShape::Rectangle, {0.0f, -1.75f}, {2.2f, 6.5f}, c(0.42f, 0.35f, 0.32f), kOrderBackDecor);
   slab(root, kPlatform, -3.5f, 3.5f, 1.6f, 0.6f, brick);
   slab(root, kPlatform, -15.0f, -9.0f, 3.0f, 0.6f, brick);
   slab(root, kPlatform, 9.0f, 15.0f, 3.0f, 0.6f, brick);
@@ -188,7 +191,7 @@ void map12(SceneObject& root) {
 void map13(SceneObject& root) {
   Look moss{c(0.25f, 0.4f, 0.2f), c(0.45f, 0.7f, 0.3f)};
   Look cap{c(0.75f, 0.2f, 0.45f), c(0.95f, 0.6f, 0.75f)};
-  groundWithSidePits(root, -7.0f, moss, 11.0f, 13.5f);
+  groundWithSidePits(root, -7.0f, moss, 11.0f, 15.0f);
   struct Shroom { float x, top, half; };
   for (Shroom s : {Shroom{-16.5f, -1.0f, 3.0f}, Shroom{16.5f, -1.0f, 3.0f}}) {
     box(root, kWall, {s.x, (s.top - 0.8f - 7.0f) * 0.5f}, {1.0f, s.top - 0.8f + 7.0f}, {c(0.9f, 0.85f, 0.7f)});

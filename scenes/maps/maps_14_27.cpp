@@ -51,8 +51,10 @@ void map15(SceneObject& root) {
 void map6(SceneObject& root) {
   Look roof{c(0.15f, 0.15f, 0.25f), c(0.35f, 0.35f, 0.45f)};
   ground(root, -21.0f, -12.0f, -3.0f, roof);
-  ground(root, -10.5f, -2.0f, -7.0f, roof);
-  ground(root, 2.0f, 10.5f, -7.0f, roof);
+  // The middle gap is wider than a fighter's stride: fighters straddled a narrower one and fought
+  // on over it for ever.
+  ground(root, -10.5f, -3.0f, -7.0f, roof);
+  ground(root, 3.0f, 10.5f, -7.0f, roof);
   ground(root, 12.0f, 21.0f, -3.0f, roof);
   Color window = c(1.0f, 0.9f, 0.5f, 0.8f);
   for (float x : {-18.0f, -15.0f, 14.5f, 17.5f})
@@ -66,9 +68,10 @@ void map6(SceneObject& root) {
 // 16: tall cliffs on both sides with lava at their feet, ledges up their inner faces.
 void map14(SceneObject& root) {
   Look cliff{c(0.3f, 0.35f, 0.25f), c(0.35f, 0.6f, 0.3f)};
-  ground(root, -14.0f, 14.0f, -7.0f, cliff);
-  lavaPit(root, -16.5f, -14.0f, -7.0f, cliff);
-  lavaPit(root, 14.0f, 16.5f, -7.0f, cliff);
+  // Pits wider than a fighter's stride, so that one knocked against a cliff falls in.
+  ground(root, -12.5f, 12.5f, -7.0f, cliff);
+  lavaPit(root, -16.5f, -12.5f, -7.0f, cliff);
+  lavaPit(root, 12.5f, 16.5f, -7.0f, cliff);
   ground(root, -21.0f, -16.5f, 8.0f, cliff);
   ground(root, 16.5f, 21.0f, 8.0f, cliff);
   slab(root, kPlatform, -16.5f, -12.5f, -1.0f, 0.6f, cliff);

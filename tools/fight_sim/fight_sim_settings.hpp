@@ -45,6 +45,7 @@ inline constexpr int kMostJobs = 4;
 inline constexpr int kLastBuiltInMap = 41;
 inline constexpr int kRandomMap = 21;
 inline constexpr float kStillRadius = 1.0f;        // metres a torso may wander and still stand still
+inline constexpr float kStrikingDistance = 6.0f;   // metres between torsos within which fighters are fighting
 inline constexpr float kFrameSeconds = 0.02f;  // one physics step per frame at the fight's step length
 
 }  // namespace fight_sim::settings
