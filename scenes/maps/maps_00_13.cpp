@@ -19,13 +19,11 @@ constexpr auto kWall = settings::kWallObject;
 
 constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
 
-// 0: a flat plain with raised ends, lava pits before them and one platform in the middle, under a
+// 0: a flat plain between lava pits that run out to its ends, one platform in the middle, under a
 // dusky brown sky.
 void map1(SceneObject& root) {
   Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
   groundWithSidePits(root, -7.0f, earth);
-  slab(root, kPlatform, -21.0f, -18.0f, -5.5f, 1.5f, earth);
-  slab(root, kPlatform, 18.0f, 21.0f, -5.5f, 1.5f, earth);
   slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
@@ -45,7 +43,7 @@ void map2(SceneObject& root) {
 // 2: a grassy hill in the middle of a meadow, two side platforms over lava pits.
 void map3(SceneObject& root) {
   Color soil = c(0.33f, 0.5f, 0.25f);
-  groundWithSidePits(root, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)}, 14.0f, 16.5f);
+  groundWithSidePits(root, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)});
   polygon(root, settings::kSlopeObject, {{-8.5f, -8.0f}, {8.5f, -8.0f}, {5.0f, -6.0f}, {-5.0f, -6.0f}}, soil);
   slab(root, kPlatform, -17.0f, -11.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
   slab(root, kPlatform, 11.0f, 17.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
@@ -71,9 +69,9 @@ void map4(SceneObject& root) {
 void map5(SceneObject& root) {
   Look stone{c(0.45f, 0.45f, 0.5f), c(0.35f, 0.65f, 0.35f)};
   Look plank{c(0.55f, 0.4f, 0.25f), c(0.7f, 0.55f, 0.35f)};
-  ground(root, -21.0f, -1.5f, -7.0f, stone);
-  ground(root, 1.5f, 21.0f, -7.0f, stone);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, stone);
+  ground(root, -21.0f, -1.0f, -7.0f, stone);
+  ground(root, 1.0f, 21.0f, -7.0f, stone);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, stone);
   slab(root, kPlatform, -14.0f, -6.0f, -1.0f, 0.6f, plank);
   slab(root, kPlatform, 6.0f, 14.0f, -1.0f, 0.6f, plank);
   // From 3 m left of the middle to 3 m right and back.
@@ -115,9 +113,9 @@ void map7(SceneObject& root) {
 // 7: forest steps: terraces down to a clearing with a fire pit, trees behind.
 void map8(SceneObject& root) {
   Look moss{c(0.3f, 0.25f, 0.18f), c(0.25f, 0.55f, 0.2f)};
-  ground(root, -10.0f, -1.5f, -7.0f, moss);
-  ground(root, 1.5f, 10.0f, -7.0f, moss);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, moss);
+  ground(root, -10.0f, -1.0f, -7.0f, moss);
+  ground(root, 1.0f, 10.0f, -7.0f, moss);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, moss);
   ground(root, -14.0f, -10.0f, -5.0f, moss);
   ground(root, 10.0f, 14.0f, -5.0f, moss);
   ground(root, -21.0f, -14.0f, -3.0f, moss);
@@ -146,9 +144,9 @@ void map9(SceneObject& root) {
 void map10(SceneObject& root) {
   Color concrete = c(0.62f, 0.62f, 0.66f);
   Look floor{c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)};
-  ground(root, -21.0f, -1.5f, -7.0f, floor);
-  ground(root, 1.5f, 21.0f, -7.0f, floor);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, floor);
+  ground(root, -21.0f, -1.0f, -7.0f, floor);
+  ground(root, 1.0f, 21.0f, -7.0f, floor);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, floor);
   polygon(root, settings::kSlopeObject, {{-16.0f, -7.0f}, {-10.5f, -7.0f}, {-16.0f, -4.0f}}, concrete);
   polygon(root, settings::kSlopeObject, {{10.5f, -7.0f}, {16.0f, -7.0f}, {16.0f, -4.0f}}, concrete);
   slab(root, kPlatform, -5.0f, 5.0f, 1.0f, 0.3f, {c(0.85f, 0.3f, 0.2f)});
@@ -191,7 +189,7 @@ void map12(SceneObject& root) {
 void map13(SceneObject& root) {
   Look moss{c(0.25f, 0.4f, 0.2f), c(0.45f, 0.7f, 0.3f)};
   Look cap{c(0.75f, 0.2f, 0.45f), c(0.95f, 0.6f, 0.75f)};
-  groundWithSidePits(root, -7.0f, moss, 11.0f, 15.0f);
+  groundWithSidePits(root, -7.0f, moss, 11.0f);
   struct Shroom { float x, top, half; };
   for (Shroom s : {Shroom{-16.5f, -1.0f, 3.0f}, Shroom{16.5f, -1.0f, 3.0f}}) {
     box(root, kWall, {s.x, (s.top - 0.8f - 7.0f) * 0.5f}, {1.0f, s.top - 0.8f + 7.0f}, {c(0.9f, 0.85f, 0.7f)});

@@ -74,9 +74,9 @@ void map31(SceneObject& root) {
 void map30(SceneObject& root) {
   Look earth{c(0.2f, 0.22f, 0.3f), c(0.25f, 0.35f, 0.3f)};
   Look tomb{c(0.55f, 0.58f, 0.62f)};
-  ground(root, -21.0f, -1.5f, -7.0f, earth);
-  ground(root, 1.5f, 21.0f, -7.0f, earth);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, earth);
+  ground(root, -21.0f, -1.0f, -7.0f, earth);
+  ground(root, 1.0f, 21.0f, -7.0f, earth);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, earth);
   polygon(root, settings::kSlopeObject, {{-21.0f, -7.0f}, {-12.0f, -7.0f}, {-15.0f, -5.0f}, {-21.0f, -5.0f}},
           c(0.2f, 0.22f, 0.3f));
   for (float x : {-18.0f, 13.0f, 16.5f}) box(root, kPlatform, {x, x < 0.0f ? -4.25f : -6.25f}, {1.0f, 1.5f}, tomb);
@@ -92,9 +92,9 @@ void map30(SceneObject& root) {
 void map32(SceneObject& root) {
   Look steel{c(0.4f, 0.5f, 0.65f), c(0.7f, 0.8f, 0.9f)};
   Look street{c(0.35f, 0.4f, 0.45f), c(0.5f, 0.55f, 0.6f)};
-  ground(root, -21.0f, -1.5f, -7.0f, street);
-  ground(root, 1.5f, 21.0f, -7.0f, street);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, street);
+  ground(root, -21.0f, -1.0f, -7.0f, street);
+  ground(root, 1.0f, 21.0f, -7.0f, street);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, street);
   decor(root, SpriteShape::Rectangle, {0.0f, 3.0f}, {16.0f, 20.0f}, c(0.6f, 0.7f, 0.85f, 0.35f), kOrderBackDecor);
   slab(root, kPlatform, -12.0f, -4.0f, -1.5f, 0.5f, steel);
   slab(root, kPlatform, 4.0f, 12.0f, 2.5f, 0.5f, steel);
@@ -165,9 +165,9 @@ void map36(SceneObject& root) {
 void map37(SceneObject& root) {
   Look dark{c(0.05f, 0.05f, 0.2f), c(0.1f, 1.0f, 0.4f)};
   Look neon{c(0.1f, 0.95f, 0.45f)};
-  ground(root, -21.0f, -1.5f, -7.0f, dark);
-  ground(root, 1.5f, 21.0f, -7.0f, dark);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, dark);
+  ground(root, -21.0f, -1.0f, -7.0f, dark);
+  ground(root, 1.0f, 21.0f, -7.0f, dark);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, dark);
   box(root, kPlatform, {-15.0f, -1.0f}, {7.0f, 0.4f}, neon, 12.0f);
   box(root, kPlatform, {-6.0f, 2.5f}, {7.0f, 0.4f}, neon, -12.0f);
   box(root, kPlatform, {6.0f, 2.5f}, {7.0f, 0.4f}, neon, 12.0f);
