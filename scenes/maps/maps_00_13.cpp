@@ -72,8 +72,10 @@ void map5(SceneObject& root) {
   ground(root, -21.0f, -1.0f, -7.0f, stone);
   ground(root, 1.0f, 21.0f, -7.0f, stone);
   lavaPit(root, -1.0f, 1.0f, -7.0f, stone);
-  slab(root, kPlatform, -14.0f, -6.0f, -1.0f, 0.6f, plank);
-  slab(root, kPlatform, 6.0f, 14.0f, -1.0f, 0.6f, plank);
+  // Beside the spawn points, not over them: a fighter on a platform above its enemy lost sight
+  // of it and waited there.
+  slab(root, kPlatform, -17.0f, -11.0f, -1.0f, 0.6f, plank);
+  slab(root, kPlatform, 11.0f, 17.0f, -1.0f, 0.6f, plank);
   // From 3 m left of the middle to 3 m right and back.
   core::props::MovingPlatformDef ferry{{8.0f, 0.6f}, plank.fill, plank.top, {2.0f, 0.0f}, 150, {-2.0f, 0.0f}, 150, 60};
   core::props::addMovingPlatform(root, {-3.0f, 4.7f}, ferry);

@@ -54,7 +54,9 @@ void map29(SceneObject& root) {
   lavaPit(root, -20.0f, -15.0f, -7.0f, iron);
   lavaPit(root, 15.0f, 20.0f, -7.0f, iron);
   closedBox(root, 10.0f, {c(0.25f, 0.18f, 0.2f)});
-  box(root, kPlatform, {0.0f, -5.0f}, {3.0f, 4.0f}, iron);
+  // Low enough that the fighters see each other over it (a taller one hid them, and a computer
+  // fighter that sees nobody and has no reason to move stood still).
+  box(root, kPlatform, {0.0f, -6.0f}, {3.0f, 2.0f}, iron);
   slab(root, kPlatform, -15.0f, -9.0f, 2.0f, 0.6f, iron);
   slab(root, kPlatform, 9.0f, 15.0f, 2.0f, 0.6f, iron);
   for (float x = -18.0f; x <= 18.0f; x += 3.0f)
@@ -215,7 +217,6 @@ void map40(SceneObject& root) {
   // The middle: one wide stone with a hump, where the fight goes on until someone is knocked off.
   ground(root, -4.5f, 4.5f, -7.0f, stone);
   polygon(root, settings::kSlopeObject, {{-2.5f, -7.0f}, {2.5f, -7.0f}, {1.0f, -6.0f}, {-1.0f, -6.0f}}, stone.fill);
-  slab(root, kPlatform, -2.0f, 2.0f, 2.0f, 0.5f, stone);
 }
 
 // 41: an archipelago under the full moon: one big island and floating rocks far out.
