@@ -28,11 +28,16 @@ void map1(SceneObject& root) {
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
 
-// 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it.
+// 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it,
+// lava beyond them.
 void map2(SceneObject& root) {
   Look grass{c(0.42f, 0.36f, 0.3f), c(0.3f, 0.65f, 0.3f)};
-  ground(root, -21.0f, -2.0f, -7.0f, grass);
-  ground(root, 2.0f, 21.0f, -7.0f, grass);
+  // Lava pits run from beyond the spawn points to the map's ends: on two long flat cliffs a fight
+  // went to and fro for minutes.
+  ground(root, -14.0f, -2.0f, -7.0f, grass);
+  ground(root, 2.0f, 14.0f, -7.0f, grass);
+  lavaPit(root, -21.0f, -14.0f, -7.0f, grass);
+  lavaPit(root, 14.0f, 21.0f, -7.0f, grass);
   core::props::MovingPlatformDef lift{{3.0f, 0.5f}, c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f),
                                       {0.0f, 1.5f}, 150, {0.0f, -1.5f}, 150, 100};
   core::props::addMovingPlatform(root, {0.0f, -3.25f}, lift);
