@@ -137,13 +137,14 @@ void map8(SceneObject& root) {
 // 8: a walled arena with ledges high on the walls and lava moats at their feet.
 void map9(SceneObject& root) {
   Look tiles{c(0.35f, 0.3f, 0.55f), c(0.6f, 0.5f, 0.8f)};
-  ground(root, -16.0f, 16.0f, -7.0f, tiles);
-  lavaPit(root, -21.0f, -16.0f, -7.0f, tiles);
-  lavaPit(root, 16.0f, 21.0f, -7.0f, tiles);
-  box(root, kWall, {-19.75f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
-  box(root, kWall, {19.75f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
-  slab(root, kPlatform, -19.0f, -13.0f, 0.0f, 0.6f, tiles);
-  slab(root, kPlatform, 13.0f, 19.0f, 0.0f, 0.6f, tiles);
+  ground(root, -15.0f, 15.0f, -7.0f, tiles);
+  lavaPit(root, -21.0f, -15.0f, -7.0f, tiles);
+  lavaPit(root, 15.0f, 21.0f, -7.0f, tiles);
+  // The walls stand at the far side of the moats, which are wider than a stride.
+  box(root, kWall, {-21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
+  box(root, kWall, {21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
+  slab(root, kPlatform, -20.5f, -15.0f, 0.0f, 0.6f, tiles);
+  slab(root, kPlatform, 15.0f, 20.5f, 0.0f, 0.6f, tiles);
   slab(root, kPlatform, -3.0f, 3.0f, 3.0f, 0.6f, tiles);
 }
 
