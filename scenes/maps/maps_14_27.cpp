@@ -102,13 +102,16 @@ void map19(SceneObject& root) {
   island(root, -3.0f, 3.0f, 1.0f, turf, rock);
 }
 
-// 19: a canyon: a deep floor between high plateaus with a lava crack in its middle, a ledge on
-// each wall.
+// 19: a canyon: a deep floor between high plateaus with a lava crack in its middle and along the
+// feet of its walls, a ledge on each wall.
 void map20(SceneObject& root) {
   Look sand{c(0.55f, 0.35f, 0.3f), c(0.75f, 0.5f, 0.4f)};
-  ground(root, -12.0f, -2.0f, -8.0f, sand);
-  ground(root, 2.0f, 12.0f, -8.0f, sand);
-  lavaPit(root, -2.0f, 2.0f, -8.0f, sand);
+  // Lava also runs along the walls' feet, where a fighter knocked outwards lands.
+  ground(root, -9.5f, -1.0f, -8.0f, sand);
+  ground(root, 1.0f, 9.5f, -8.0f, sand);
+  lavaPit(root, -1.0f, 1.0f, -8.0f, sand);
+  lavaPit(root, -12.0f, -9.5f, -8.0f, sand);
+  lavaPit(root, 9.5f, 12.0f, -8.0f, sand);
   ground(root, -21.0f, -12.0f, -1.0f, sand);
   ground(root, 12.0f, 21.0f, -1.0f, sand);
   slab(root, kPlatform, -12.0f, -10.0f, -4.5f, 0.6f, sand);
