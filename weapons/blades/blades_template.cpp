@@ -29,11 +29,14 @@
 #include "weapons/blades/blades_cont.hpp"
 #include "weapons/blades/blades_settings.hpp"
 #include "weapons/shared/suiveur.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -70,12 +73,6 @@ constexpr int kOrderBlade = 6, kOrderBeam = 9, kOrderIndic = 10;
 const core::WeaponData& bladesData() {
   static const core::WeaponData data{{kThrowDuration}, {kCooldown}, {}};
   return data;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 struct BladeParts {

@@ -31,11 +31,14 @@
 #include "weapons/bomb/bomb_explosion.hpp"
 #include "weapons/bomb/bomb_settings.hpp"
 #include "weapons/shared/instante_projectil.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -85,15 +88,8 @@ const core::ParticleConteneur& megaBombs() {
 
 const platform::AudioClipRef& boom() {
   static const platform::AudioClipRef c =
-      platform::generateClip(std::string(kClipBoom), platform::Curve::linear(0.0f, 0.8f, 0.45f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 120.0f, 0.45f, 1.0f / 40.0f), {}, 22050);
+      kit::sweepClip(kClipBoom, 0.45f, 0.8f, 1.0f / 120.0f, 1.0f / 40.0f);
   return c;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 InstanteProjectil* addLob(platform::SceneObject& root, platform::RigidBody* body, platform::Transform* spawn,

@@ -27,11 +27,14 @@
 #include "weapons/dagger/dagger_cont.hpp"
 #include "weapons/dagger/dagger_dash.hpp"
 #include "weapons/dagger/dagger_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -76,14 +79,6 @@ const core::ColorSheme& teamColours() {
 const core::ParticleConteneur& trails() {
   static const core::ParticleConteneur list{{&daggerTrailTemplate()}};
   return list;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 void buildDagger(platform::SceneObject& root) {

@@ -36,11 +36,14 @@
 #include "weapons/flail/flail_explosion.hpp"
 #include "weapons/flail/flail_settings.hpp"
 #include "weapons/shared/explosion_hit_box.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -101,15 +104,8 @@ const core::ParticleConteneur& explosions() {
 
 const platform::AudioClipRef& boom() {
   static const platform::AudioClipRef c =
-      platform::generateClip(std::string(kClipBoom), platform::Curve::linear(0.0f, 0.7f, 0.35f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 140.0f, 0.35f, 1.0f / 45.0f), {}, 22050);
+      kit::sweepClip(kClipBoom, 0.35f, 0.7f, 1.0f / 140.0f, 1.0f / 45.0f);
   return c;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 void buildFlail(platform::SceneObject& root) {

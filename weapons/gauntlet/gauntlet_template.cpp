@@ -29,11 +29,14 @@
 #include "weapons/gauntlet/gauntlet_power.hpp"
 #include "weapons/gauntlet/gauntlet_settings.hpp"
 #include "weapons/shared/destroy_on_hit.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -88,12 +91,6 @@ const core::ParticleConteneur& gemEffects() {
   static const core::ParticleConteneur list{
       {&gemFieldTemplate(), &gemBulletTemplate(), &gemMineTemplate(), &gemCloudTemplate(), &gemRayTemplate()}};
   return list;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 Color faded(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }

@@ -26,11 +26,14 @@
 #include "weapons/hammer/hammer_cont.hpp"
 #include "weapons/hammer/hammer_rotation.hpp"
 #include "weapons/hammer/hammer_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -73,14 +76,6 @@ const core::WeaponData& hammerData() {
 const core::ParticleConteneur& spinEffects() {
   static const core::ParticleConteneur list{{&hammerSpinTemplate()}};
   return list;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {

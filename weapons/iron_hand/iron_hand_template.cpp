@@ -30,11 +30,14 @@
 #include "weapons/iron_hand/iron_hand_cont.hpp"
 #include "weapons/iron_hand/iron_hand_settings.hpp"
 #include "weapons/shared/destroy_on_hit.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -87,12 +90,6 @@ const core::ParticleConteneur& effects() {
   static const core::ParticleConteneur list{{&ironHandFlameTemplate(), &ironHandFireballTemplate(),
                                              &ironHandJetTemplate(), &ironHandLaserTemplate()}};
   return list;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {

@@ -31,11 +31,14 @@
 #include "weapons/potion/potion_geant.hpp"
 #include "weapons/potion/potion_settings.hpp"
 #include "weapons/shared/instante_projectil.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -86,14 +89,6 @@ const core::ParticleConteneur& splashes() {
 const core::ParticleConteneur& bombs() {
   static const core::ParticleConteneur list{{&potionBombTemplate()}};
   return list;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 platform::ParticleSystem* addBurst(platform::SceneObject& o, Color colour, bool looping) {

@@ -17,12 +17,13 @@
 #include "core/game_settings.hpp"
 #include "core/weapon_base/collision_weapon.hpp"
 #include "platform/physics/capsule_collider.hpp"
-#include "platform/physics/polygon_collider.hpp"
 #include "platform/physics/hinge_joint.hpp"
+#include "platform/physics/polygon_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/spear/spear_attack.hpp"
 #include "weapons/spear/spear_cont.hpp"
@@ -31,6 +32,8 @@
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -66,14 +69,6 @@ constexpr int kOrderShaft = 6, kOrderPoint = 7, kOrderRing = 8;
 const core::WeaponData& spearData() {
   static const core::WeaponData data{{kThrustDuration}, {kCooldown}, {kWeakReady, kStrongReady}};
   return data;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
