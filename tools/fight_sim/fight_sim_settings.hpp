@@ -28,7 +28,8 @@ inline constexpr std::string_view kUsage =
     "  runs each match-up on every map with seeds 1 to N (sides swap on even seeds) and prints a table:\n"
     "  the idle human's loss rate and median fight, level 2's win rate over level 0, how many level-2\n"
     "  fights end and"
-    " their median time, and the longest a computer fighter stood still while an enemy lived.";
+    " their median time, and the longest a computer fighter stood still while an enemy lived and none\n"
+    "  was within striking distance.";
 inline constexpr std::string_view kWinner = "winner team ";
 inline constexpr std::string_view kAfter = " after ";
 inline constexpr std::string_view kNoWinner = "no winner after ";
