@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/shield/shield_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -43,7 +44,7 @@ constexpr WeaponEntry kRows[] = {
     {19, "Hammer", nullptr, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
     {21, "Potion", nullptr, kRange},
-    {22, "Shield", nullptr, kClose},
+    {22, "Shield", &shieldTemplate, kClose},
     {23, "Boomerang", nullptr, kRange},
     {24, "Staff", nullptr, kClose},
     {25, "Laser sword", nullptr, kRange},
