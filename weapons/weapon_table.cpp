@@ -8,6 +8,7 @@
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/shield/shield_template.hpp"
+#include "weapons/staff/staff_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -46,7 +47,7 @@ constexpr WeaponEntry kRows[] = {
     {21, "Potion", nullptr, kRange},
     {22, "Shield", &shieldTemplate, kClose},
     {23, "Boomerang", nullptr, kRange},
-    {24, "Staff", nullptr, kClose},
+    {24, "Staff", &staffTemplate, kClose},
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},

@@ -1,12 +1,10 @@
 #include "weapons/shield/shield_launch.hpp"
 
-#include <cstddef>
-
-#include "core/fight/layers.hpp"
 #include "core/weapon_base/teleportable.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/world.hpp"
+#include "weapons/shared/powered_layer.hpp"
 #include "weapons/shield/shield_cont.hpp"
 
 namespace weapons {
@@ -23,19 +21,8 @@ void ShieldLaunch::onActivated(int duration, core::PlayerDirection* owner, int /
     rbshield->setMass(newMass);  // first: the impulse flings the shield at its flight mass
     rbshield->addImpulse(PowerHit * speedLaunch);
   }
-  resetOwnLayer(true);
+  swapPoweredLayer(object(), true);
   if (telep) telep->setEnabled(true);
-}
-
-void ShieldLaunch::resetOwnLayer(bool powered) {
-  const int layer = object().layer();
-  for (size_t t = 0; t < core::layers::kWeapon.size(); ++t) {
-    const int from = powered ? core::layers::kWeapon[t] : core::layers::kPowered[t];
-    if (layer == from) {
-      object().setLayer(powered ? core::layers::kPowered[t] : core::layers::kWeapon[t]);
-      return;
-    }
-  }
 }
 
 void ShieldLaunch::onStep() {
@@ -57,7 +44,7 @@ void ShieldLaunch::catchShield() {
   setEnabled(false);
   if (shield && shield->hj) shield->hj->setEnabled(true);
   if (telep) telep->setEnabled(false);
-  resetOwnLayer(false);
+  swapPoweredLayer(object(), false);
   if (!rbshield) return;
   rbshield->setMass(kCaughtMass);
   if (platform::RigidBody* limb = shield ? shield->rbAttached.get() : nullptr) {

@@ -42,7 +42,6 @@ class ShieldLaunch : public WeaponPower {
   void onActivated(int duration, core::PlayerDirection* owner, int variant, int team) override;
 
  private:
-  void resetOwnLayer(bool powered);
   void catchShield();
 };
 
