@@ -5,6 +5,7 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/axe/axe_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/shield/shield_template.hpp"
@@ -36,7 +37,7 @@ constexpr WeaponEntry kRows[] = {
     {10, "Ice cream", nullptr, kClose},
     {11, "Boots", nullptr, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
-    {13, "Axe", nullptr, kCloseEscape},
+    {13, "Axe", &axeTemplate, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
     {15, "Bomb", nullptr, kRange},
     {16, "Paintbrush", nullptr, kRange},
