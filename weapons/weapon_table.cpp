@@ -8,6 +8,7 @@
 #include "weapons/axe/axe_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/lance/lance_template.hpp"
 #include "weapons/shield/shield_template.hpp"
 #include "weapons/staff/staff_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -41,7 +42,7 @@ constexpr WeaponEntry kRows[] = {
     {14, "Katana", nullptr, kCloseEscape},
     {15, "Bomb", nullptr, kRange},
     {16, "Paintbrush", nullptr, kRange},
-    {17, "Lance", nullptr, kClose},
+    {17, "Lance", &lanceTemplate, kClose},
     {18, "Circular saw", nullptr, kClose},
     {19, "Hammer", nullptr, kCloseEscape},
     {20, "Guitar", nullptr, kRange},
