@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/axe/axe_template.hpp"
+#include "weapons/boots/boots_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/lance/lance_template.hpp"
@@ -36,7 +37,7 @@ constexpr WeaponEntry kRows[] = {
     {8, "Arm cannon", nullptr, kRange},
     {9, "Boxing gloves", nullptr, kRangeEscape},
     {10, "Ice cream", nullptr, kClose},
-    {11, "Boots", nullptr, kCloseEscape},
+    {11, "Boots", &bootsTemplate, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
     {13, "Axe", &axeTemplate, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
