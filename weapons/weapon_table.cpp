@@ -8,6 +8,7 @@
 #include "weapons/axe/axe_template.hpp"
 #include "weapons/boots/boots_template.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/double_saber/double_saber_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/lance/lance_template.hpp"
 #include "weapons/shield/shield_template.hpp"
@@ -70,7 +71,7 @@ constexpr WeaponEntry kRows[] = {
     {41, "Magnet", nullptr, kNone},
     {42, "Battle axe", nullptr, kNone},
     {43, "Claws", nullptr, kNone},
-    {44, "Double saber", nullptr, kNone},
+    {44, "Double saber", &doubleSaberTemplate, kNone},
     {45, "Wheels", nullptr, kNone},
 };
 
