@@ -9,6 +9,7 @@
 #include "weapons/boots/boots_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/double_saber/double_saber_template.hpp"
+#include "weapons/guitar/guitar_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/lance/lance_template.hpp"
 #include "weapons/shield/shield_template.hpp"
@@ -47,7 +48,7 @@ constexpr WeaponEntry kRows[] = {
     {17, "Lance", &lanceTemplate, kClose},
     {18, "Circular saw", nullptr, kClose},
     {19, "Hammer", nullptr, kCloseEscape},
-    {20, "Guitar", nullptr, kRange},
+    {20, "Guitar", &guitarTemplate, kRange},
     {21, "Potion", nullptr, kRange},
     {22, "Shield", &shieldTemplate, kClose},
     {23, "Boomerang", nullptr, kRange},
