@@ -11,6 +11,7 @@
 #include "weapons/double_saber/double_saber_template.hpp"
 #include "weapons/guitar/guitar_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/lamp/lamp_template.hpp"
 #include "weapons/lance/lance_template.hpp"
 #include "weapons/shield/shield_template.hpp"
 #include "weapons/staff/staff_template.hpp"
@@ -66,7 +67,7 @@ constexpr WeaponEntry kRows[] = {
     {35, "Pickaxe", nullptr, kRange},
     {36, "Scepter", nullptr, kRange},
     {37, "Lollipop", nullptr, kCloseEscape},
-    {38, "Lamp", nullptr, kRange},
+    {38, "Lamp", &lampTemplate, kRange},
     {39, "Gauntlet", nullptr, kRange},
     {40, "Blades", nullptr, kRange},
     {41, "Magnet", nullptr, kNone},
