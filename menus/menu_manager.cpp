@@ -30,14 +30,8 @@ void MenuManager::onStart() {
   invoke(s::kInvokeTakeData, s::kTakeDataDelay, &MenuManager::takeData);
   invoke(s::kInvokeActivate, s::kActivateDelay, &MenuManager::activate);
 
-  if (musicBar)
-    musicBar->onValueChanged.add(*this, [this](float v) {
-      if (setMusicVolume) setMusicVolume(v);
-    });
-  if (seBar)
-    seBar->onValueChanged.add(*this, [this](float v) {
-      if (setEffectsVolume) setEffectsVolume(v);
-    });
+  if (musicBar) musicBar->onValueChanged.add(*this, [this](float v) { setMusicVolume(v); });
+  if (seBar) seBar->onValueChanged.add(*this, [this](float v) { setEffectsVolume(v); });
 
   // The user's maps, in the one listing order the fight shares (entry k is map 42 + k).
   map_files::ensureMapsFolder();

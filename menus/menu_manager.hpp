@@ -15,10 +15,11 @@
 //   menu_manager_maps.cpp   the map selector
 //   menu_manager_start.cpp  the start check and sequence, the copy into GameManager
 //   menu_manager_level.cpp  level, gold and the level locks
+//   menu_manager_panels.cpp the rules panel's opening and closing, the consent answers and links
+//   menu_manager_popups.cpp the options and audio panels, the volumes, quit and the social pop-ups
 //
-// Controls call the public operations; the scene's builder binds them. Panels that come with the
-// pickers, the rules, the consent question and the settings pop-ups plug into the references
-// below that are marked "later panel": the operations here show and hide them only.
+// Controls call the public operations; the scene's builder binds them. The pickers plug into the
+// references below that are marked "later panel": the operations here show and hide them only.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,7 +60,7 @@ class MenuManager : public platform::Component {
   using SpriteRef = platform::Ref<platform::Sprite>;
 
   // ---- Pages and panels
-  ObjectRef checkUpdateAndroid;   // later panel: carrier of the update check, switched on at start-up
+  ObjectRef checkUpdateAndroid;   // carrier of the update check, switched on at start-up
   ObjectRef goTranzImage;         // grows to 1.4 when the start button is pressed
   ObjectRef blackCubeImage;       // shown when the start sequence resumes
   Objects MainPage;               // the mode choice; hidden by every mode button
@@ -69,17 +70,23 @@ class MenuManager : public platform::Component {
   ObjectRef PLayer2Selection;     // right fighter panel
   ObjectRef Transition;           // shown while a mode change runs
   ObjectRef TransitionScene;      // the fade before the fight loads (TransisionScene)
-  ObjectRef OptionPannel;         // later panel: the options; hidden by the mode buttons
-  ObjectRef gdprAff;              // later panel: the consent question, shown by GameManager
+  ObjectRef OptionPannel;         // the options panel; hidden by the mode buttons
+  ObjectRef gdprAff;              // the consent question, shown by GameManager
   ObjectRef AiLevelButton;        // hidden by every mode button
   Objects SoundButton;            // hidden by every mode button
   ObjectRef home, Parameter;      // home button and rules button of the set-up page
-  ObjectRef ParamMusic;           // later panel: the audio settings
-  ObjectRef ReturnPar, ParamPanel;  // later panel: the rules panel's return and body
+  ObjectRef ParamMusic;           // the audio settings
+  ObjectRef ReturnPar, ParamPanel;  // the rules panel's return button and the panel
   ObjectRef Items, Items1;        // later panel: the right and left picker lists
   Objects Background;             // three backgrounds; the set-up page shows entry 2 only
-  Objects optionButton;           // later panel: option button states
-  ObjectRef QuitWindow;           // later panel: quit confirmation
+  Objects optionButton;           // [0] shown while the options panel is open, [1] while closed
+  ObjectRef QuitWindow;           // quit confirmation
+  ObjectRef Sound;                // shown again when the audio panel closes
+  // The social pop-ups: backdrop, window and security object of each.
+  ObjectRef youtubeBackImage, youtubePopup, youtubeSecurity;
+  ObjectRef instaBackImage, instaPopup, instaSecurity;
+  ObjectRef tweeterBackImage, tweeterPopup, tweeterSecurity;
+  float optionShownX = 0.0f, optionHiddenX = 0.0f;  // the options panel's local x, shown and hidden
 
   // ---- The store and the other menu components
   platform::Ref<core::GameManager> Gmanaj;  // found by takeData
@@ -129,9 +136,10 @@ class MenuManager : public platform::Component {
   std::vector<TextRef> MapEdit;           // the two name labels of a user map
   std::vector<platform::Ref<map>> mapPreviews;  // every map record of the scene, shown or hidden
 
-  // ---- Volume bars (later panel: their change operations come with the audio settings)
+  // ---- Volume bars: music 0 to 0.2, effects 0 to 0.25
   platform::Ref<platform::Slider> musicBar, seBar;
-  std::function<void(float)> setMusicVolume, setEffectsVolume;
+  platform::Ref<platform::Image> MusicImage, SFImage;  // the bars' fills
+  float memoSlide = 0.0f;  // the last effects volume heard
 
   // ---- Fighter sides
   TextRef WeaponBlueText, WeaponRedText;       // weapon name of the left and the right side
@@ -252,10 +260,46 @@ class MenuManager : public platform::Component {
   static int levelOf(int experience);
   static int levelStart(int level);  // experience at the start of a level, by the level rule
 
+  // ---- Rules panel
+  void Param();
+  void returnParam();
+
+  // ---- Consent answers and links
+  void AcceptGDPR();
+  void RefuseGDPR();
+  void PrivacyButton();
+  void PrivacyPolicies();
+  void Terms();
+
+  // ---- Options, audio, quit and social pop-ups
+  void Option();
+  void ShowSettingsPannel();
+  void HideSettingsPannel();
+  void audioSettings();
+  void removeAudioSettings();
+  void quitButton();
+  void ShowQuitWindow();
+  void CancelQuit();
+  void AcceptQuit();
+  void ShowYoutubePopup();
+  void HideYoutubePopup();
+  void ShowInstagramPopup();
+  void HideInstagramPopup();
+  void ShowTweeterPopup();
+  void HideTweeterPopup();
+  void Youtube();
+  void Insta();
+  void Twitter();
+
   void onStart() override;
   void onFrame() override;
 
  private:
+  void setMusicVolume(float v);
+  void setEffectsVolume(float v);
+  void answerConsent(int answer);
+  void applyOptionButtonRule();
+  void openLink(std::string_view url);
   struct ModeRow;
   void runModeButton(const ModeRow& row, int keep);
   void writeModeDefaults(int mode);

@@ -3,6 +3,7 @@
 // delays of the start-up and of the two guards, and the tables of the slot dropdowns, the team
 // colours and the weapon label sizes.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/runtime/math.hpp"
@@ -75,7 +76,72 @@ inline constexpr int kWeaponNameFontDefault = 29;
 inline constexpr std::string_view kRandomWeaponName = "Random";
 inline constexpr std::string_view kUnknownWeaponName = "???";
 
+// ---- Rules panel: the object names of the four toggle hit areas, the row captions, the state
+// words and the multiplier's prefix.
+inline constexpr std::string_view kToggleInstantKo = "ToggleInstantKo";
+inline constexpr std::string_view kToggleGravity = "ToggleGravity";
+inline constexpr std::string_view kToggleShield = "ToggleShield";
+inline constexpr std::string_view kToggleBulletWall = "ToggleBulletWall";
+inline constexpr std::string_view kCaptionGravity = "GRAVITY";
+inline constexpr std::string_view kCaptionInstantKo = "INSTANT KO";
+inline constexpr std::string_view kCaptionShield = "ENERGY SHIELD";
+inline constexpr std::string_view kCaptionBulletWall = "BULLETS HIT WALLS";
+inline constexpr std::string_view kWordOn = "ON";
+inline constexpr std::string_view kWordOff = "OFF";
+inline constexpr std::string_view kDamagePrefix = "x";
+inline constexpr float kGravityClickVolume = 0.1f;  // the gravity toggle clicks only from this effects volume
+// The defaults button's rules.
+inline constexpr float kDefaultJumpForce = 175.0f;
+inline constexpr float kDefaultJumpTime = 30.0f;
+inline constexpr float kDefaultDamageMult = 1.0f;
+
+// ---- Consent answers: the stored entries are the fight core's keys (core/game_settings.hpp).
+inline constexpr int kConsentAsked = 1;
+inline constexpr int kConsentAccept = 1;
+inline constexpr int kConsentRefuse = 0;
+inline constexpr float kAfterConsentDelay = 0.1f;
+inline constexpr std::string_view kInvokeAfterConsent = "showGold";  // the gold shown again after an answer
+inline constexpr float kConsentPopupFullSize = 67.2f;  // the consent window's full scale
+
+// ---- Links, opened through the link service only.
+inline constexpr std::string_view kPrivacyPolicyLink = "https://hingefight.example/privacy";
+inline constexpr std::string_view kTermsLink = "https://hingefight.example/terms";
+inline constexpr std::string_view kYoutubeLink = "https://www.youtube.com/@hingefight";
+inline constexpr std::string_view kInstagramLink = "https://www.instagram.com/hingefight";
+inline constexpr std::string_view kTwitterLink = "https://twitter.com/hingefight";
+
+// ---- Update check. The version address is a setting: the environment variable replaces the
+// built-in address; the built-in one is the placeholder until a version file is published, and a
+// placeholder address is refused by the HTTP client at once, without a connection.
+inline constexpr std::string_view kVersionPlaceholder = "version-address-not-set";
+inline constexpr std::string_view kVersionUrlDefault = kVersionPlaceholder;
+inline constexpr std::string_view kVersionUrlVariable = "HF_VERSION_URL";
+inline constexpr std::size_t kLoggedBodyMax = 64;  // bytes of a received version text written to the log
+inline constexpr std::string_view kLogCurrentVersion = "update check: app version ";
+inline constexpr std::string_view kLogRemoteVersion = "update check: received ";
+
+// ---- Pop-ups and panels, seconds (sizes and positions are the scene's, see the scene settings).
+inline constexpr float kPopupShowSeconds = 0.62f;  // ease-out cubic
+inline constexpr float kPopupHideSeconds = 0.88f;  // ease-in cubic, then the backdrop goes
+inline constexpr float kQuitWindowSeconds = 0.62f; // ease-out circular
+inline constexpr float kPanelSlideSeconds = 0.16f;
+inline constexpr float kButtonSwapDelay = 0.05f;
+inline constexpr float kButtonPopSeconds = 0.33f;  // ease-out back
+inline constexpr float kButtonPopFirst = 0.2f;     // the audio button; each next one 0.1 s later
+inline constexpr float kButtonPopStep = 0.1f;
+inline constexpr float kConsentShrinkSeconds = 0.1f;
+inline constexpr float kMusicFadeRate = 0.9f;      // the menu music fades in over 1 / 0.9 s
+
+// ---- Volume bars: the music bar covers 0 to 0.2, the effects bar 0 to 0.25.
+inline constexpr float kMusicBarScale = 5.0f;
+inline constexpr float kEffectsBarScale = 0.25f;
+
 // ---- Log lines.
 inline constexpr std::string_view kLogNoEditorScene = "menu: no map editor in this build";
+inline constexpr std::string_view kLogPrivacyButton = "menu: consent question asked again";
+inline constexpr std::string_view kLogAudioClosed = "menu: audio settings closed";
+inline constexpr std::string_view kLogNoAds = "menu: ads switched off for good";
+inline constexpr std::string_view kLogDamageSlider = "rules: damage slider ";
+inline constexpr std::string_view kLogJumpTime = "rules: jump time bar, steps ";
 
 }  // namespace menus::settings

@@ -6,13 +6,20 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/axe/axe_template.hpp"
+#include "weapons/battle_axe/battle_axe_template.hpp"
+#include "weapons/boomerang/boomerang_template.hpp"
 #include "weapons/boots/boots_template.hpp"
+#include "weapons/bow/bow_template.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/double_saber/double_saber_template.hpp"
+#include "weapons/grappling_hook/grappling_hook_template.hpp"
 #include "weapons/guitar/guitar_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/lamp/lamp_template.hpp"
 #include "weapons/lance/lance_template.hpp"
+#include "weapons/paintbrush/paintbrush_template.hpp"
+#include "weapons/portal_gun/portal_gun_template.hpp"
 #include "weapons/shield/shield_template.hpp"
 #include "weapons/staff/staff_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -32,8 +39,8 @@ constexpr WeaponProfile kCloseEscape{false, true, true};
 constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
     {2, "Spear", nullptr, kClose},
-    {3, "Bow", nullptr, kRangeEscape},
-    {4, "Crossbow", nullptr, kRange},
+    {3, "Bow", &bowTemplate, kRangeEscape},
+    {4, "Crossbow", &crossbowTemplate, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
     {6, "Dagger", nullptr, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
@@ -45,22 +52,22 @@ constexpr WeaponEntry kRows[] = {
     {13, "Axe", &axeTemplate, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
     {15, "Bomb", nullptr, kRange},
-    {16, "Paintbrush", nullptr, kRange},
+    {16, "Paintbrush", &paintbrushTemplate, kRange},
     {17, "Lance", &lanceTemplate, kClose},
     {18, "Circular saw", nullptr, kClose},
     {19, "Hammer", nullptr, kCloseEscape},
     {20, "Guitar", &guitarTemplate, kRange},
     {21, "Potion", nullptr, kRange},
     {22, "Shield", &shieldTemplate, kClose},
-    {23, "Boomerang", nullptr, kRange},
+    {23, "Boomerang", &boomerangTemplate, kRange},
     {24, "Staff", &staffTemplate, kClose},
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
     {28, "Gun", &gunTemplate, kRange},
-    {29, "Grappling hook", nullptr, kRangeEscape},
+    {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
-    {31, "Portal gun", nullptr, kRangeEscape},
+    {31, "Portal gun", &portalGunTemplate, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
     {33, "Scythe", nullptr, kClose},
     {34, "Flail", nullptr, kRange},
@@ -71,7 +78,7 @@ constexpr WeaponEntry kRows[] = {
     {39, "Gauntlet", nullptr, kRange},
     {40, "Blades", nullptr, kRange},
     {41, "Magnet", nullptr, kNone},
-    {42, "Battle axe", nullptr, kNone},
+    {42, "Battle axe", &battleAxeTemplate, kNone},
     {43, "Claws", nullptr, kNone},
     {44, "Double saber", &doubleSaberTemplate, kNone},
     {45, "Wheels", nullptr, kNone},

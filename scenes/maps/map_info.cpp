@@ -30,6 +30,11 @@ std::array<Vec2, 4> spawnsOver(float outerGround, float innerGround) {
   return {Vec2{-9.0f, outer}, Vec2{9.0f, outer}, Vec2{-4.5f, inner}, Vec2{4.5f, inner}};
 }
 std::array<Vec2, 4> spawnsOver(float ground) { return spawnsOver(ground, ground); }
+// Slots 1 to 4 at x = -outerX, outerX, -innerX, innerX above one ground height.
+std::array<Vec2, 4> spawnsAt(float outerX, float innerX, float ground) {
+  const float y = ground + settings::kSpawnAboveGround;
+  return {Vec2{-outerX, y}, Vec2{outerX, y}, Vec2{-innerX, y}, Vec2{innerX, y}};
+}
 
 struct Row {
   int number;
@@ -55,7 +60,7 @@ std::vector<MapInfo> buildTable() {
       {9, "Map10", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsOver(g)},
       {10, "Map11", rgb(0.19607843f, 0.54901963f, 0.19607843f), rgb(0.39215687f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsOver(g)},
       {11, "Map12", rgb(0.29803923f, 0.0627451f, 0.27450982f), rgb(1.0f, 0.3137255f, 0.39215687f), true, Moon::None, spawnsOver(g)},
-      {12, "Map13", rgb(0.19607843f, 0.54901963f, 0.19607843f), rgb(0.7f, 0.2f, 0.5f), true, Moon::None, spawnsOver(g)},
+      {12, "Map13", rgb(0.19607843f, 0.54901963f, 0.19607843f), rgb(0.7f, 0.2f, 0.5f), true, Moon::None, spawnsAt(7.0f, 3.5f, g)},
       {13, "Map17", rgb(0.8f, 0.1f, 0.3f), rgb(0.19607843f, 0.74509805f, 0.19607843f), true, Moon::None, spawnsOver(-8.8f, -9.0f)},
       {14, "Map15", rgb(0.6f, 0.6f, 0.6f), rgb(0.7f, 0.7f, 0.7f), true, Moon::None, spawnsOver(g)},
       {15, "Map6", rgb(0.0f, 0.0f, 0.3f), rgb(0.8f, 0.9f, 1.0f), false, Moon::None, spawnsOver(g)},

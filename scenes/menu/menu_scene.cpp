@@ -9,6 +9,8 @@
 #include "menus/menu_manager.hpp"
 #include "menus/menu_select.hpp"
 #include "menus/menu_settings.hpp"
+#include "menus/param_gdpr.hpp"
+#include "menus/settings_menu.hpp"
 #include "menus/transision_scene.hpp"
 #include "menus/unlockables.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -131,15 +133,12 @@ void buildMenuScene(World& world) {
   buildSetupPage(b);
   buildFighterSides(b);
   buildProfileBar(b);
-
-  // Places for the panels that come later: the options, the consent question, the update check.
-  auto placeholder = [&](std::string_view name) {
-    SceneObject& o = ui::makeElement(*b.canvas, str(name), Layout::stretch())->object();
-    o.setActive(false);
-    return o.ref();
-  };
-  menu->OptionPannel = placeholder(s::kOptionsPanel);
-  menu->gdprAff = placeholder(s::kConsentPanel);
+  buildRulesPanel(b);
+  buildSettingsPanels(b);
+  buildMenuPopups(b);
+  if (b.settingsMenu)
+    if (auto* pop = menu->gdprAff ? menu->gdprAff->getComponent<menus::ParamGDPR>() : nullptr)
+      b.settingsMenu->gdprPopup = pop->gdprMenu;
   buildCovers(b);
 }
 

@@ -18,6 +18,7 @@
 namespace platform {
 class Button;
 class Image;
+class Slider;
 class SceneObject;
 class Text;
 class TextMesh;
@@ -26,6 +27,7 @@ class World;
 
 namespace menus {
 class MenuManager;
+class SettingsMenu;
 }
 
 namespace scenes::menu {
@@ -37,6 +39,7 @@ struct MenuBuild {
   menus::MenuManager& menu;
   platform::SceneObject* canvas = nullptr;  // the menu canvas
   platform::SceneObject* setupPage = nullptr;  // the set-up page's canvas root (always active)
+  menus::SettingsMenu* settingsMenu = nullptr;  // the main page's settings panel
 };
 
 // ---- Makers (menu_ui.cpp)
@@ -65,6 +68,12 @@ platform::Sprite* shape(platform::World& world, platform::SceneObject& parent, s
 platform::TextMesh* worldText(platform::World& world, platform::SceneObject& parent, std::string_view name,
                               platform::Vec2 at, std::string_view text, float sizeMetres, platform::Color color,
                               int order);
+// A bar 0 to 1 that a finger drags: a track with a fill image (fill amount set by the game, not by
+// the bar) and a round handle. The fill comes back through `fillImage`.
+platform::Slider* bar(platform::SceneObject& parent, std::string_view name, const Layout& layout, platform::Color fill,
+                      platform::Image** fillImage);
+// A full-screen backdrop that takes every press behind a pop-up.
+platform::Image* backdrop(platform::SceneObject& parent, std::string_view name);
 // Canvas units to metres.
 platform::Vec2 metres(platform::Vec2 canvasUnits);
 
@@ -75,6 +84,9 @@ void buildProfileBar(MenuBuild& b);     // menu_main_page.cpp
 void buildSetupPage(MenuBuild& b);      // menu_setup_page.cpp
 void buildFighterSides(MenuBuild& b);   // menu_fighter_side.cpp
 void buildMapPreviews(MenuBuild& b, platform::SceneObject& box);  // menu_map_previews.cpp
+void buildRulesPanel(MenuBuild& b);     // menu_rules_panel.cpp
+void buildMenuPopups(MenuBuild& b);     // menu_popups.cpp: consent, new version, quit, social
+void buildSettingsPanels(MenuBuild& b); // menu_settings_panels.cpp: settings, options, audio
 void buildMenuSounds(menus::MenuManager& menu);                    // menu_sounds.cpp
 platform::AudioClipRef makeMenuMusic();                            // menu_sounds.cpp
 

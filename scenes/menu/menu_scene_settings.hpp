@@ -47,6 +47,45 @@ inline constexpr std::string_view kLeftUserToggle = "LeftUserButton";
 inline constexpr std::string_view kGoldText = "Gold";
 inline constexpr std::string_view kLevelText = "Level";
 inline constexpr std::string_view kLevelBar = "LevelBar";
+inline constexpr std::string_view kRulesPanel = "ParamPanel";
+inline constexpr std::string_view kRulesReturn = "ReturnPar";
+inline constexpr std::string_view kRulesDefaults = "DefaultsButton";
+inline constexpr std::string_view kDamageBar = "DamMultbar";
+inline constexpr std::string_view kJumpTimeBar = "JumpTimebar";
+inline constexpr std::string_view kJumpForceBar = "JumpForcebar";
+inline constexpr std::string_view kConsentWindow = "gdprMenu";
+inline constexpr std::string_view kConsentBackdrop = "gdprBackImage";
+inline constexpr std::string_view kConsentSecurity = "gdprSecurity";
+inline constexpr std::string_view kAcceptButton = "AcceptButton";
+inline constexpr std::string_view kRefuseButton = "RefuseButton";
+inline constexpr std::string_view kPrivacyLinkButton = "PrivacyPolicyButton";
+inline constexpr std::string_view kTermsLinkButton = "TermsButton";
+inline constexpr std::string_view kUpdateCarrier = "checkUpdateAndroid";
+inline constexpr std::string_view kUpdatePopup = "newVersionAvailable";
+inline constexpr std::string_view kUpdateButton = "UpdateButton";
+inline constexpr std::string_view kUpdateLater = "UpdateLaterButton";
+inline constexpr std::string_view kQuitWindow = "QuitWindow";
+inline constexpr std::string_view kQuitMenu = "quitMenu";
+inline constexpr std::string_view kQuitYes = "QuitYesButton";
+inline constexpr std::string_view kQuitNo = "QuitNoButton";
+inline constexpr std::string_view kSocialWindows[3] = {"youtubePopup", "instaPopup", "tweeterPopup"};
+inline constexpr std::string_view kSocialBackdrops[3] = {"youtubeBackImage", "instaBackImage", "tweeterBackImage"};
+inline constexpr std::string_view kSocialOpen[3] = {"YoutubeOpen", "InstaOpen", "TwitterOpen"};
+inline constexpr std::string_view kSocialClose[3] = {"YoutubeClose", "InstaClose", "TwitterClose"};
+inline constexpr std::string_view kSettingsPanel = "settingsPanel";
+inline constexpr std::string_view kSettingsButton = "settingsButton";
+inline constexpr std::string_view kSettingsClose = "croixButton";
+inline constexpr std::string_view kSettingsButtons[6] = {"audioButton", "youtubeButton", "instagramButton",
+                                                         "twitterButton", "gdprButton", "exitButton"};
+inline constexpr std::string_view kOptionButtons[2] = {"OptionClose", "OptionOpen"};
+inline constexpr std::string_view kOptionAudio = "OptionAudio";
+inline constexpr std::string_view kOptionPrivacy = "OptionPrivacy";
+inline constexpr std::string_view kOptionNoAds = "OptionNoAds";
+inline constexpr std::string_view kOptionQuit = "OptionQuit";
+inline constexpr std::string_view kAudioPanel = "ParamMusic";
+inline constexpr std::string_view kAudioClose = "AudioClose";
+inline constexpr std::string_view kMusicBar = "musicBar";
+inline constexpr std::string_view kEffectsBar = "seBar";
 
 // ---- Screen and camera.
 inline constexpr float kReferenceWidth = 1280.0f;
@@ -89,6 +128,19 @@ inline constexpr platform::Color kDropdownColor{0.92f, 0.94f, 1.0f, 1.0f};
 inline constexpr platform::Color kDropdownText{0.08f, 0.1f, 0.2f, 1.0f};
 inline constexpr platform::Color kFlashColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr platform::Color kGoCircleColor{0.06f, 0.07f, 0.14f, 1.0f};
+inline constexpr platform::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr platform::Color kWindowColor{0.1f, 0.13f, 0.24f, 0.98f};
+inline constexpr platform::Color kRulesBody{0.1f, 0.13f, 0.24f, 1.0f};
+inline constexpr platform::Color kAcceptColor{0.2f, 0.66f, 0.3f, 1.0f};
+inline constexpr platform::Color kRefuseColor{0.42f, 0.45f, 0.55f, 1.0f};
+inline constexpr platform::Color kLinkColor{0.45f, 0.8f, 1.0f, 1.0f};
+inline constexpr platform::Color kDangerColor{0.86f, 0.24f, 0.27f, 1.0f};
+inline constexpr platform::Color kYoutubeColor{0.9f, 0.13f, 0.13f, 1.0f};
+inline constexpr platform::Color kInstagramColor{0.78f, 0.22f, 0.6f, 1.0f};
+inline constexpr platform::Color kTwitterColor{0.11f, 0.63f, 0.95f, 1.0f};
+inline constexpr platform::Color kSwitchOn{0.25f, 0.8f, 0.45f, 1.0f};
+inline constexpr platform::Color kSwitchOff{0.3f, 0.33f, 0.44f, 1.0f};
+inline constexpr platform::Color kTransparent{0.0f, 0.0f, 0.0f, 0.0f};
 
 // ---- Mode cards: title, subtitle, colour.
 struct ModeCard {

@@ -100,9 +100,9 @@ void buildSetupPage(MenuBuild& b) {
                         s::kNeutralButton, s::kHomeLabel, 26.0f);
   home->onClick.add(menu, [m = &menu] { m->homeButton(); });
   menu.home = hidden(holderOf(*home)).ref();
-  // The rules panel comes later; its button already has its place.
   Button* rules = button(page, s::kRulesButton, pinned({1.0f, 1.0f}, {-20.0f, -16.0f}, {170.0f, 60.0f}),
                          s::kNeutralButton, s::kRulesLabel, 26.0f);
+  rules->onClick.add(menu, [m = &menu] { m->Param(); });
   menu.Parameter = hidden(holderOf(*rules)).ref();
 
   for (int side = 0; side < 2; ++side) buildSide(b, side);

@@ -7,6 +7,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "scenes/menu/menu_scene_parts.hpp"
 #include "scenes/menu/menu_scene_settings.hpp"
@@ -60,6 +61,29 @@ Button* button(SceneObject& parent, std::string_view name, const Layout& layout,
   if (auto* image = b->object().getComponent<Image>()) image->cornerRadius = 16.0f;
   if (!text.empty()) shadowedLabel(b->object(), ui::settings::kLabelName, Layout::stretch(), text, size, s::kText);
   return b;
+}
+
+Slider* bar(SceneObject& parent, std::string_view name, const Layout& layout, Color fillColor, Image** fillImage) {
+  Image* track = panel(parent, name, layout, s::kBarTrack, layout.sizeDelta.y * 0.5f);
+  Image* fill = panel(track->object(), "Fill", Layout::stretch(), fillColor, layout.sizeDelta.y * 0.5f);
+  fill->raycastTarget = false;
+  fill->fillMethod = ImageFillMethod::Horizontal;
+  fill->fillAmount = 0.0f;
+  const float knob = layout.sizeDelta.y * 1.4f;
+  Image* handle = panel(track->object(), "Handle", {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {knob, knob}, {}}, s::kText,
+                        knob * 0.5f);
+  handle->raycastTarget = false;
+  auto* slider = track->object().addComponent<Slider>();
+  slider->targetGraphic = handle->ref<Graphic>();
+  slider->handleRect = handle->object().getComponent<RectTransform>()->ref<RectTransform>();
+  slider->trackRect = track->object().getComponent<RectTransform>()->ref<RectTransform>();
+  slider->setValueWithoutNotify(0.0f);
+  if (fillImage) *fillImage = fill;
+  return slider;
+}
+
+Image* backdrop(SceneObject& parent, std::string_view name) {
+  return ui::makeImage(parent, str(name), Layout::stretch(), s::kBackdrop);
 }
 
 SceneObject& holderOf(Button& b) { return b.object().transform().parent()->object(); }

@@ -70,6 +70,11 @@ int LocalHttpServer::closedPort() {
   return port;
 }
 
+void LocalHttpServer::setReply(const std::string& path, int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  replies_[path] = {status, std::move(body)};
+}
+
 void LocalHttpServer::acceptLoop() {
   while (!stopping_) {
     pollfd p{listener_, POLLIN, 0};
@@ -111,8 +116,15 @@ void LocalHttpServer::serve(int socket) {
   size_t start = request.find(' ') + 1;
   std::string path = request.substr(start, request.find(' ', start) - start);
 
+  std::pair<int, std::string> own{0, {}};
+  {
+    std::lock_guard lock(mutex_);
+    if (auto found = replies_.find(path); found != replies_.end()) own = found->second;
+  }
   const std::string version = "1.2.4\n";
-  if (path == "/version" || path == "/redirect/0") {
+  if (own.first != 0) {
+    sendAll(socket, response(own.first, own.first == 200 ? "OK" : "Error", own.second));
+  } else if (path == "/version" || path == "/redirect/0") {
     sendAll(socket, response(200, "OK", version));
   } else if (path == "/exact") {
     sendAll(socket, response(200, "OK", std::string(settings::kDefaultMaxBodyBytes, 'x')));

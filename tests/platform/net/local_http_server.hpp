@@ -8,7 +8,9 @@
 //   /missing          404 "not here"
 //   /redirect/N       302 to /redirect/N-1; /redirect/0 answers like /version
 //   /to-file          302 to a file:// address
+// and any path given a reply of its own with setReply.
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,6 +25,8 @@ class LocalHttpServer {
   int port() const { return port_; }
   std::string url(const std::string& path) const;
   int requestsServed() const { return served_; }
+  // Answers `path` with this status and body from now on (a page of a test's own).
+  void setReply(const std::string& path, int status, std::string body);
 
   // A loopback port with nothing listening on it (bound, then closed).
   static int closedPort();
@@ -39,6 +43,7 @@ class LocalHttpServer {
   std::thread acceptor_;
   std::mutex mutex_;
   std::vector<std::thread> connections_;
+  std::map<std::string, std::pair<int, std::string>> replies_;  // under mutex_
 };
 
 }  // namespace platform::net
