@@ -140,6 +140,8 @@ TEST_F(AxeTest, TheLeapKeepsThePoweredLayerAndAStraightPelvisForItsWholeDuration
 }
 
 // The stick's x during the leap: the fighter lands to that side; a released stick goes straight up.
+// The arms are kept stunned so that the hand's own steering adds nothing: what moves the fighter
+// sideways is the leap alone.
 class AxeLeaps : public AxeTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(AxeLeaps, TheLeapThrowsTheFighterUpAndSidewaysWithTheStick) {
@@ -151,6 +153,7 @@ TEST_P(AxeLeaps, TheLeapThrowsTheFighterUpAndSidewaysWithTheStick) {
   float highest = start.y;
   for (int k = 1; k <= 30; ++k) {
     a.w.hub->direction = {side, 0.0f};
+    a.w.hub->stunBras = 100.0f;
     a.w.arena.harness.steps(1);
     highest = std::max(highest, pelvis->position().y);
   }
@@ -159,7 +162,7 @@ TEST_P(AxeLeaps, TheLeapThrowsTheFighterUpAndSidewaysWithTheStick) {
   if (side == 0.0f)
     EXPECT_LT(std::fabs(dx), 0.5f);
   else
-    EXPECT_GT(dx * side, 4.0f);  // the hand's own steering alone carries it some 2 to 4 m
+    EXPECT_GT(dx * side, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stick, AxeLeaps, ::testing::Values(-1.0f, 0.0f, 1.0f));

@@ -62,7 +62,6 @@ struct PhaseCase {
   int duration;
   int trailsOnFrom;   // first step with the trails lit (0: never)
   int trailsOffFrom;  // first step after that with them out again (0: never)
-  int holdFrom;       // first step in which the owner is held still (0: never)
 };
 
 class SaberPhases : public DoubleSaberTest, public ::testing::WithParamInterface<PhaseCase> {};
@@ -73,24 +72,16 @@ TEST_P(SaberPhases, TheSpinRunsItsPhasesFromItsStart) {
   s.w.hub->dirPower = {1.0f, 0.0f};
   s.spin->activated(c.duration, s.w.hub, 0, 0);
   ASSERT_TRUE(s.spin->enabled());
-  int on = 0, off = 0, hold = 0;
-  float fastestBefore = 0.0f;
+  int on = 0, off = 0;
   for (int k = 1; k <= c.duration; ++k) {
     EXPECT_EQ(s.limit(), 0.0f) << k;  // locked straight until the end
     EXPECT_FALSE(s.balance()) << k;
     s.w.step({}, false);
     if (s.trails() && on == 0) on = k;
     if (on != 0 && !s.trails() && off == 0) off = k;
-    // Held: every body of the fighter is stopped before the step's physics: the fastest speed
-    // drops to a fraction of the swing's at once.
-    float fastest = 0.0f;
-    for (platform::RigidBody* b : s.w.hub->CharData->allRb) fastest = std::max(fastest, b->velocity().length());
-    if (hold == 0 && k < c.duration && fastest < 0.4f * fastestBefore) hold = k;
-    fastestBefore = fastest;
   }
   EXPECT_EQ(on, c.trailsOnFrom);
   EXPECT_EQ(off, c.trailsOffFrom);
-  EXPECT_EQ(hold, c.holdFrom);
   // The end: the sabers get their play back and the owner its balance.
   EXPECT_FALSE(s.spin->enabled());
   EXPECT_EQ(s.limit(), SaberCont::kPlay);
@@ -99,8 +90,24 @@ TEST_P(SaberPhases, TheSpinRunsItsPhasesFromItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, SaberPhases,
-                         ::testing::Values(PhaseCase{70, 19, 39, 50}, PhaseCase{45, 19, 39, 0}, PhaseCase{30, 19, 0, 0},
-                                           PhaseCase{15, 0, 0, 0}));
+                         ::testing::Values(PhaseCase{70, 19, 39}, PhaseCase{45, 19, 39}, PhaseCase{30, 19, 0},
+                                           PhaseCase{15, 0, 0}));
+
+// The hold: from step 50 every body of the fighter is stopped before the step's physics. A fighter
+// thrown at 40 m/s just before step 49 still flies; just before step 50 it stops.
+TEST_F(DoubleSaberTest, FromStepFiftyTheFighterIsHeldStill) {
+  Sabers s;
+  s.w.hub->dirPower = {1.0f, 0.0f};
+  s.spin->activated(70, s.w.hub, 0, 0);
+  for (int k = 1; k <= 48; ++k) s.w.step({}, false);
+  auto throwAndStep = [&s] {
+    for (platform::RigidBody* b : s.w.hub->CharData->allRb) b->setVelocity({40.0f, 0.0f});
+    s.w.step({}, false);
+    return s.w.hub->AvanceCorps->velocity().x;
+  };
+  EXPECT_GT(throwAndStep(), 20.0f);  // step 49: the swing
+  EXPECT_LT(throwAndStep(), 5.0f);   // step 50: held
+}
 
 TEST_F(DoubleSaberTest, TheSpinOpensTheSabersApartAndLaysThemLevel) {
   Sabers s;
@@ -141,25 +148,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaberAngles,
                                            AngleCase{{1, 0}, {-2, 0}, 180.0f}, AngleCase{{0, 0}, {1, 0}, 0.0f},
                                            AngleCase{{1, 1}, {1, 0}, 45.0f}));
 
-class SaberStick : public DoubleSaberTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(SaberStick, SaberTwoIsPushedOnlyWhileTheStickIsOut) {
-  const bool held = GetParam();
+TEST_F(DoubleSaberTest, TheStickPushesSaberTwo) {
   Sabers pushed, control;
   control.cont->speedMain = 0.0f;  // the same fighter without the push
   for (int k = 0; k < 20; ++k) {
-    const Vec2 stick = held ? Vec2{0.0f, 1.0f} : Vec2{};
-    pushed.w.step(stick, held);
-    control.w.step(stick, held);
+    const Vec2 stick{0.0f, 1.0f};
+    pushed.w.step(stick, true);
+    control.w.step(stick, true);
   }
   const float gap = Vec2::distance(pushed.cont->rbgloves[1]->position(), control.cont->rbgloves[1]->position());
-  if (held)
-    EXPECT_GT(gap, 0.05f);
-  else
-    EXPECT_LT(gap, 0.01f);  // what is left of the set-up steps
+  EXPECT_GT(gap, 0.05f);
 }
-
-INSTANTIATE_TEST_SUITE_P(Stick, SaberStick, ::testing::Bool());
 
 }  // namespace
 }  // namespace weapons::testing

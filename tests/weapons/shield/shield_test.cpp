@@ -126,20 +126,29 @@ INSTANTIATE_TEST_SUITE_P(Durations, ShieldGrowCases,
                          ::testing::Values(GrowCase{20, 20}, GrowCase{50, 50}, GrowCase{80, 50}));
 
 TEST_F(ShieldTest, AWallDrivesOnlyForItsFirstFiftySteps) {
-  Shield s;
-  s.w.hub->dirPower = {1.0f, 0.0f};
-  s.wall->activated(80, s.w.hub, 0, 0);
-  auto moveOver10Steps = [&s] {
-    const float x = s.body->position().x;
-    for (int i = 0; i < 10; ++i) s.w.step({}, false);
-    return s.body->position().x - x;
-  };
-  for (int i = 0; i < 30; ++i) s.w.step({}, false);
-  const float pushing = moveOver10Steps();  // steps 31 to 40
-  for (int i = 0; i < 15; ++i) s.w.step({}, false);
-  const float after = moveOver10Steps();  // steps 56 to 65: no longer driven
-  EXPECT_GT(pushing, 0.15f);
-  EXPECT_LT(after, pushing * 0.25f) << pushing << " " << after;
+  // Two walls fired alike; one loses its push speed after step 50. If the push stops there by
+  // itself, the two go on alike; while it still pushes, they part.
+  platform::random().setSeed(2);
+  Shield a;
+  platform::random().setSeed(2);
+  Shield b;
+  for (Shield* s : {&a, &b}) {
+    s->w.hub->dirPower = {1.0f, 0.0f};
+    s->wall->activated(80, s->w.hub, 0, 0);
+  }
+  for (int k = 1; k <= 70; ++k) {
+    if (k == 51) b.wall->speedDash = 0.0f;
+    platform::random().setSeed(static_cast<uint64_t>(k));
+    a.w.step({}, false);
+    platform::random().setSeed(static_cast<uint64_t>(k));
+    b.w.step({}, false);
+    if (k == 49) {
+      ASSERT_LT(Vec2::distance(a.body->position(), b.body->position()), 0.05f);
+    }
+  }
+  // Alike but for the solver's rounding (a few centimetres); 20 more pushing steps would part
+  // them by half a metre.
+  EXPECT_LT(Vec2::distance(a.body->position(), b.body->position()), 0.15f);
 }
 
 TEST_F(ShieldTest, AShieldGrownTwiceComesBackToItsSize) {
