@@ -67,7 +67,6 @@ const Color kSparkCore{0.95f, 1.0f, 1.0f, 1.0f};
 constexpr std::string_view kIndicatorObject = "Indicator";
 constexpr std::string_view kElectricObject = "ElectricIndic";
 constexpr std::string_view kOrbMountObject = "OrbMount";
-constexpr std::string_view kOrbCoreObject = "OrbCore";
 constexpr int kOrderShaft = 6, kOrderMetal = 7, kOrderIndicator = 8, kOrderOrb = 11;
 
 const core::WeaponData& lanceData() {
@@ -174,14 +173,13 @@ void buildLance(platform::SceneObject& root) {
 }
 
 void buildOrb(platform::SceneObject& root) {
-  platform::World& world = root.world();
   root.setLayer(core::layers::kWeapon[0]);
   auto* circle = root.addComponent<platform::CircleCollider>();
   circle->setRadius(kOrbRadius);
   circle->setTrigger(true);
   addSprite(root, platform::SpriteShape::Circle, {kOrbRadius * 2.0f, kOrbRadius * 2.0f}, kSpark, kOrderOrb);
-  platform::SceneObject* core = world.createObject(std::string(kOrbCoreObject), &root);
-  addSprite(*core, platform::SpriteShape::Circle, {kOrbRadius, kOrbRadius}, kSparkCore, kOrderOrb + 1);
+  // The core on the orb's own object: an orb without children switches on and off for free.
+  addSprite(root, platform::SpriteShape::Circle, {kOrbRadius, kOrbRadius}, kSparkCore, kOrderOrb + 1);
   auto* area = root.addComponent<core::ColisionAera>();
   area->DAMAGE = kOrbDamage;
   area->ContactRed = true;  // authored for a team-0 owner: the link turns it to the owner's enemies
