@@ -88,10 +88,12 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
 
 // Every power of the weapon starts in play: pushes and releases, each after the cooldown has run
 // out, until each one has fired (multi-power weapons draw their next power at random, the gun's
-// auto-fire starts while the stick is held). A power that never fires fails here.
+// auto-fire starts while the stick is held; every third release waits kPatience steps more, for a
+// power that only a patient player gets). A power that never fires fails here.
 TEST_P(WeaponCatalogueTest, EachOfItsPowersFiresWithinSomeReleases) {
   constexpr int kReleases = 40;
   constexpr int kLongestWait = 600;  // steps of a held stick waiting for the cooldown
+  constexpr int kPatience = 200;     // steps more, every third release
   WeaponOnFighter w(entry().build(), 1);
   ASSERT_NE(w.controller, nullptr) << entry().name;
   const std::vector<core::ABILITY_CLASS*> powers = w.powers();
@@ -103,6 +105,7 @@ TEST_P(WeaponCatalogueTest, EachOfItsPowersFiresWithinSomeReleases) {
   w.push(kPastTheStartLock);
   for (int i = 0; i < kReleases && !allFired(); ++i) {
     for (int wait = 0; wait < kLongestWait && w.base && w.base->TimeAbilityActive > 0; ++wait) w.push(1);
+    if (i % 3 == 2) w.push(kPatience);
     w.push(2, i % 2 == 0 ? kPushed : Vec2{-1.0f, 0.3f});
     w.release();
   }

@@ -27,6 +27,7 @@
 #include "weapons/boomerang/boomerang_cont.hpp"
 #include "weapons/boomerang/boomerang_launch.hpp"
 #include "weapons/boomerang/boomerang_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -60,9 +61,7 @@ const core::ParticleConteneur& flashes() {
   return e;
 }
 const platform::AudioClipRef& launchClip() {
-  static const platform::AudioClipRef c = platform::generateClip(
-      "boomerangLaunch", platform::Curve::linear(0.0f, 0.4f, 0.35f, 0.0f),
-      platform::Curve::linear(0.0f, 1.0f / 350.0f, 0.35f, 1.0f / 250.0f), {0.04f, 0.8f, 0.0f}, 22050);
+  static const platform::AudioClipRef c = kit::sweepClip("boomerangLaunch", 0.35f, 0.4f, 1.0f / 350.0f, 1.0f / 250.0f, {0.04f, 0.8f, 0.0f});
   return c;
 }
 

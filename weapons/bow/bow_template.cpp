@@ -100,9 +100,7 @@ const core::ParticleConteneur& arrows() {
 // A short plucked twang.
 const platform::AudioClipRef& shotClip() {
   static const platform::AudioClipRef clip =
-      platform::generateClip(std::string(kClipShot), platform::Curve::linear(0.0f, 0.5f, 0.18f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 330.0f, 0.18f, 1.0f / 250.0f), {0.004f, 0.3f, 0.0f},
-                             22050);
+      kit::sweepClip(kClipShot, 0.18f, 0.5f, 1.0f / 330.0f, 1.0f / 250.0f, {0.004f, 0.3f, 0.0f});
   return clip;
 }
 

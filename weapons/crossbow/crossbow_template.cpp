@@ -104,8 +104,7 @@ const core::ParticleConteneur& boltList(const platform::Template& (*bolt)()) {
 // A dry snap.
 const platform::AudioClipRef& shotClip() {
   static const platform::AudioClipRef clip =
-      platform::generateClip(std::string(kClipShot), platform::Curve::linear(0.0f, 0.55f, 0.1f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 520.0f, 0.1f, 1.0f / 180.0f), {}, 22050);
+      kit::sweepClip(kClipShot, 0.1f, 0.55f, 1.0f / 520.0f, 1.0f / 180.0f);
   return clip;
 }
 

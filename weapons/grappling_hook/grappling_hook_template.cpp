@@ -77,9 +77,7 @@ const core::WeaponData& hookData() {
 }
 
 const platform::AudioClipRef& launchClip() {
-  static const platform::AudioClipRef clip = platform::generateClip(
-      std::string(kClipLaunch), platform::Curve::linear(0.0f, 0.45f, 0.2f, 0.0f),
-      platform::Curve::linear(0.0f, 1.0f / 200.0f, 0.2f, 1.0f / 600.0f), {0.02f, 0.4f, 0.0f}, 22050);
+  static const platform::AudioClipRef clip = kit::sweepClip(kClipLaunch, 0.2f, 0.45f, 1.0f / 200.0f, 1.0f / 600.0f, {0.02f, 0.4f, 0.0f});
   return clip;
 }
 

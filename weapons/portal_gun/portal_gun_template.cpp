@@ -76,15 +76,11 @@ const core::WeaponData& gunData() {
 }
 
 const platform::AudioClipRef& shotClip() {
-  static const platform::AudioClipRef c = platform::generateClip(
-      "portalShot", platform::Curve::linear(0.0f, 0.4f, 0.16f, 0.0f),
-      platform::Curve::linear(0.0f, 1.0f / 900.0f, 0.16f, 1.0f / 300.0f), {0.01f, 0.5f, 0.0f}, 22050);
+  static const platform::AudioClipRef c = kit::sweepClip("portalShot", 0.16f, 0.4f, 1.0f / 900.0f, 1.0f / 300.0f, {0.01f, 0.5f, 0.0f});
   return c;
 }
 const platform::AudioClipRef& sendClip() {
-  static const platform::AudioClipRef c = platform::generateClip(
-      "portalSend", platform::Curve::linear(0.0f, 0.4f, 0.25f, 0.0f),
-      platform::Curve::linear(0.0f, 1.0f / 200.0f, 0.25f, 1.0f / 800.0f), {0.02f, 0.6f, 0.0f}, 22050);
+  static const platform::AudioClipRef c = kit::sweepClip("portalSend", 0.25f, 0.4f, 1.0f / 200.0f, 1.0f / 800.0f, {0.02f, 0.6f, 0.0f});
   return c;
 }
 
