@@ -33,11 +33,14 @@
 #include "weapons/axe/axe_explosion.hpp"
 #include "weapons/axe/axe_settings.hpp"
 #include "weapons/shared/explosion_hit_box.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -81,18 +84,8 @@ const core::ParticleConteneur& blastList() {
 
 platform::AudioClipRef boom() {
   static const platform::AudioClipRef clip =
-      platform::generateClip("axeBlast", platform::Curve::linear(0.0f, 0.8f, 0.45f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 120.0f, 0.45f, 1.0f / 35.0f), {0.03f, 0.5f, 0.0f},
-                             22050);
+      kit::sweepClip("axeBlast", 0.45f, 0.8f, 1.0f / 120.0f, 1.0f / 35.0f, {0.03f, 0.5f, 0.0f});
   return clip;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 void buildAxe(platform::SceneObject& root) {

@@ -35,6 +35,7 @@
 #include "weapons/boots/boots_cont.hpp"
 #include "weapons/boots/boots_dash.hpp"
 #include "weapons/boots/boots_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -90,8 +91,7 @@ const core::ColorSheme& teamColours() {
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd,
                             platform::Vec3 vibrato = {}) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), vibrato, 22050);
+  return kit::sweepClip(name, length, loud, waveStart, waveEnd, vibrato);
 }
 
 platform::ParticleSystem* addFlame(platform::SceneObject& o, float rate, Color colour, int order) {

@@ -30,11 +30,14 @@
 #include "weapons/lance/lance_cont.hpp"
 #include "weapons/lance/lance_rot_orb.hpp"
 #include "weapons/lance/lance_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -83,16 +86,7 @@ const core::ParticleConteneur& orbList() {
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd,
                             platform::Vec3 vibrato = {}) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), vibrato, 22050);
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
+  return kit::sweepClip(name, length, loud, waveStart, waveEnd, vibrato);
 }
 
 platform::DistanceJoint* addRod(platform::SceneObject& root, Vec2 anchor) {

@@ -23,6 +23,7 @@
 #include "platform/runtime/curve.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/staff/staff_ability.hpp"
 #include "weapons/staff/staff_cont.hpp"
@@ -65,8 +66,7 @@ const core::WeaponData& staffData() {
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), {}, 22050);
+  return kit::sweepClip(name, length, loud, waveStart, waveEnd);
 }
 
 platform::Sprite* addSprite(platform::SceneObject& o, Vec2 size, Color color, int order, Vec2 offset = {}) {
