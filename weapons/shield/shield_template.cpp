@@ -84,11 +84,9 @@ platform::AudioClipRef clip(std::string_view name, float length, float loud, flo
   return kit::sweepClip(name, length, loud, waveStart, waveEnd);
 }
 
+// Every part of the shield is drawn about the shield's centre.
 platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = {0.0f, kCentreY};
-  s->sortingOrder = order;
-  return s;
+  return kit::addSprite(o, shape, size, color, order, {0.0f, kCentreY});
 }
 
 ShieldGrow* addGrow(platform::SceneObject& root, ShieldCont* controller, platform::RigidBody* body, float ratio,

@@ -70,10 +70,8 @@ platform::AudioClipRef clip(std::string_view name, float length, float loud, flo
 }
 
 platform::Sprite* addSprite(platform::SceneObject& o, Vec2 size, Color color, int order, Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(platform::SpriteShape::RoundedRectangle, size, color);
-  s->offset = offset;
+  auto* s = kit::addSprite(o, platform::SpriteShape::RoundedRectangle, size, color, order, offset);
   s->cornerRadius = size.y * 0.5f;
-  s->sortingOrder = order;
   return s;
 }
 
