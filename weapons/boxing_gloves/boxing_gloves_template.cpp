@@ -32,11 +32,14 @@
 #include "weapons/boxing_gloves/claw_muli_attack.hpp"
 #include "weapons/boxing_gloves/multi_hit_col.hpp"
 #include "weapons/shared/destroy_on_hit.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -87,16 +90,7 @@ const core::ParticleConteneur& punches() {
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), {}, 22050);
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
+  return kit::sweepClip(name, length, loud, waveStart, waveEnd);
 }
 
 struct Glove {

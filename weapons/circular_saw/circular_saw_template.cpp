@@ -29,11 +29,14 @@
 #include "weapons/circular_saw/circular_saw_cont.hpp"
 #include "weapons/circular_saw/circular_saw_grow.hpp"
 #include "weapons/circular_saw/circular_saw_settings.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -67,14 +70,6 @@ constexpr int kOrderHandle = 6, kOrderBlade = 7, kOrderHub = 8;
 const core::WeaponData& sawData() {
   static const core::WeaponData data{{kDuration}, {kCooldown}, {Color{1.0f, 1.0f, 1.0f, 1.0f}}};
   return data;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
@@ -142,9 +137,7 @@ void buildSaw(platform::SceneObject& root) {
 
   auto* growPower = root.addComponent<CircularSawGrow>();
   growPower->saw = controller;
-  growPower->grow = platform::generateClip(std::string(kClipGrow), platform::Curve::linear(0.0f, 0.5f, 0.5f, 0.0f),
-                                           platform::Curve::linear(0.0f, 1.0f / 500.0f, 0.5f, 1.0f / 1400.0f), {},
-                                           22050);
+  growPower->grow = kit::sweepClip(kClipGrow, 0.5f, 0.5f, 1.0f / 500.0f, 1.0f / 1400.0f);
   growPower->setEnabled(false);
 
   controller->hj = grip;

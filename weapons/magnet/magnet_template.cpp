@@ -36,11 +36,14 @@
 #include "weapons/magnet/magnet_grab.hpp"
 #include "weapons/magnet/magnet_settings.hpp"
 #include "weapons/magnet/polarise_magnet.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -113,16 +116,7 @@ const core::ParticleConteneur& polarityFields() {
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), {}, 22050);
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
+  return kit::sweepClip(name, length, loud, waveStart, waveEnd);
 }
 
 uint32_t enemyBodies() {

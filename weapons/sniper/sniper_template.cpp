@@ -38,6 +38,7 @@
 #include "platform/runtime/curve.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/sniper/bull_sn.hpp"
 #include "weapons/sniper/shoot_sniper.hpp"
@@ -47,6 +48,8 @@
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -121,16 +124,7 @@ const core::ParticleConteneur& bulletList() {
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), {}, 22050);
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
+  return kit::sweepClip(name, length, loud, waveStart, waveEnd);
 }
 
 platform::SceneObject* makeBurst(platform::SceneObject& bullet, platform::ParticleSystem*& particles,
