@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/scythe/scythe_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -54,7 +55,7 @@ constexpr WeaponEntry kRows[] = {
     {30, "Iron hand", nullptr, kRange},
     {31, "Portal gun", nullptr, kRangeEscape},
     {32, "Sniper", nullptr, kRange},
-    {33, "Scythe", nullptr, kClose},
+    {33, "Scythe", &scytheTemplate, kClose},
     {34, "Flail", nullptr, kRange},
     {35, "Pickaxe", nullptr, kRange},
     {36, "Scepter", nullptr, kRange},
