@@ -7,6 +7,7 @@
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/katana/katana_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
@@ -36,7 +37,7 @@ constexpr WeaponEntry kRows[] = {
     {11, "Boots", nullptr, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
     {13, "Axe", nullptr, kCloseEscape},
-    {14, "Katana", nullptr, kCloseEscape},
+    {14, "Katana", &katanaTemplate, kCloseEscape},
     {15, "Bomb", nullptr, kRange},
     {16, "Paintbrush", nullptr, kRange},
     {17, "Lance", nullptr, kClose},
