@@ -10,6 +10,7 @@
 #include "weapons/katana/katana_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
 #include "weapons/sword/sword_template.hpp"
+#include "weapons/whip/whip_template.hpp"
 
 namespace weapons {
 
@@ -50,7 +51,7 @@ constexpr WeaponEntry kRows[] = {
     {24, "Staff", nullptr, kClose},
     {25, "Laser sword", nullptr, kRange},
     {26, "Harp", nullptr, kRange},
-    {27, "Whip", nullptr, kClose},
+    {27, "Whip", &whipTemplate, kClose},
     {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", nullptr, kRangeEscape},
     {30, "Iron hand", nullptr, kRange},
