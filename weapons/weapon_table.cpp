@@ -6,6 +6,7 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/claws/claws_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/katana/katana_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
@@ -67,7 +68,7 @@ constexpr WeaponEntry kRows[] = {
     {40, "Blades", nullptr, kRange},
     {41, "Magnet", nullptr, kNone},
     {42, "Battle axe", nullptr, kNone},
-    {43, "Claws", nullptr, kNone},
+    {43, "Claws", &clawsTemplate, kNone},
     {44, "Double saber", nullptr, kNone},
     {45, "Wheels", nullptr, kNone},
 };
