@@ -12,6 +12,7 @@
 #include "weapons/scythe/scythe_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 #include "weapons/whip/whip_template.hpp"
+#include "weapons/wheels/wheels_template.hpp"
 
 namespace weapons {
 
@@ -70,7 +71,7 @@ constexpr WeaponEntry kRows[] = {
     {42, "Battle axe", nullptr, kNone},
     {43, "Claws", &clawsTemplate, kNone},
     {44, "Double saber", nullptr, kNone},
-    {45, "Wheels", nullptr, kNone},
+    {45, "Wheels", &wheelsTemplate, kNone},
 };
 
 constexpr int kWeaponCount = static_cast<int>(std::size(kRows));

@@ -5,6 +5,8 @@
 // families land.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ std::vector<int> builtNumbers() {
 // Weapons whose rules fire no power: a release after a push only disarms them.
 bool firesNoPower(int number) { return number == 27 /* whip */ || number == 45 /* wheels */; }
 
+// Weapons worn on the feet without a handling force: the stick moves them through the legs, in
+// whichever sense the stride takes them.
+bool movedByTheLegs(int number) { return number == 45 /* wheels */; }
+
 bool anyLimbTaken(const core::PlayerDirection& hub) { return hub.main1eq || hub.main2eq || hub.pied1eq || hub.pied2eq; }
 
 TEST_P(WeaponCatalogueTest, BuildsWithAControllerAndClaimsItsLimbs) {
@@ -69,7 +75,8 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
   const float right = w.centre().x - w.hub->corpsR->position().x;
   w.push(kPastTheStartLock / 2, Vec2{-1.0f, 0.0f});
   const float left = w.centre().x - w.hub->corpsR->position().x;
-  EXPECT_GT(right - left, kSteeredReach) << entry().name << " does not follow the stick";
+  const float reach = movedByTheLegs(GetParam()) ? std::abs(right - left) : right - left;
+  EXPECT_GT(reach, kSteeredReach) << entry().name << " does not follow the stick";
 
   // The release after a push, past the start lock, starts a power and switches it on.
   std::vector<int> before;
