@@ -8,6 +8,7 @@
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/claws/claws_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/ice_cream/ice_cream_template.hpp"
 #include "weapons/katana/katana_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -36,7 +37,7 @@ constexpr WeaponEntry kRows[] = {
     {7, "Bazooka", nullptr, kRangeEscape},
     {8, "Arm cannon", nullptr, kRange},
     {9, "Boxing gloves", nullptr, kRangeEscape},
-    {10, "Ice cream", nullptr, kClose},
+    {10, "Ice cream", &iceCreamTemplate, kClose},
     {11, "Boots", nullptr, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
     {13, "Axe", nullptr, kCloseEscape},
