@@ -8,6 +8,7 @@
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/claws/claws_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/harp/harp_template.hpp"
 #include "weapons/ice_cream/ice_cream_template.hpp"
 #include "weapons/katana/katana_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
@@ -53,7 +54,7 @@ constexpr WeaponEntry kRows[] = {
     {23, "Boomerang", nullptr, kRange},
     {24, "Staff", nullptr, kClose},
     {25, "Laser sword", nullptr, kRange},
-    {26, "Harp", nullptr, kRange},
+    {26, "Harp", &harpTemplate, kRange},
     {27, "Whip", &whipTemplate, kClose},
     {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", nullptr, kRangeEscape},
