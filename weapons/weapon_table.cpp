@@ -11,6 +11,7 @@
 #include "weapons/harp/harp_template.hpp"
 #include "weapons/ice_cream/ice_cream_template.hpp"
 #include "weapons/katana/katana_template.hpp"
+#include "weapons/pickaxe/pickaxe_template.hpp"
 #include "weapons/scepter/scepter_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
 #include "weapons/sword/sword_template.hpp"
@@ -64,7 +65,7 @@ constexpr WeaponEntry kRows[] = {
     {32, "Sniper", nullptr, kRange},
     {33, "Scythe", &scytheTemplate, kClose},
     {34, "Flail", nullptr, kRange},
-    {35, "Pickaxe", nullptr, kRange},
+    {35, "Pickaxe", &pickaxeTemplate, kRange},
     {36, "Scepter", &scepterTemplate, kRange},
     {37, "Lollipop", nullptr, kCloseEscape},
     {38, "Lamp", nullptr, kRange},
