@@ -107,11 +107,16 @@ void BotAi::traceRayTerrain(Vec2 start, Vec2 direction, Side side) {
   bool& lava = side == Side::Right ? LavaDroite : LavaGauche;
   bool& ground = side == Side::Right ? SolDroite : SolGauche;
   float& distance = side == Side::Right ? DistSolDroite : DistSolGauche;
+  bool& missed = side == Side::Right ? rayMissedRight_ : rayMissedLeft_;
   if (!hit) {
-    platform::log::info(std::string(settings::kLogTerrainRayMissed) + std::to_string(start.x) + ", " +
-                        std::to_string(start.y));
+    // Logged when that side starts finding nothing, not at every scan while it goes on.
+    if (!missed)
+      platform::log::info(std::string(settings::kLogTerrainRayMissed) + std::to_string(start.x) + ", " +
+                          std::to_string(start.y));
+    missed = true;
     return;
   }
+  missed = false;
   const platform::SceneObject& o = hit.collider->object();
   if (o.layer() == layers::kLava || (o.layer() == layers::kGround && o.tag == settings::kTagLavaGround)) {
     lava = true;

@@ -75,6 +75,8 @@ class BotAi : public platform::Component {
   platform::Vec2 goJumpFirst(bool right) const;
   platform::Vec2 goWalkFirst(bool right) const;
   bool survival() const;
+
+  bool rayMissedRight_ = false, rayMissedLeft_ = false;  // that side's last terrain ray found nothing
 };
 
 }  // namespace core

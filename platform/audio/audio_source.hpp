@@ -19,6 +19,7 @@ class AudioMixer;
 
 class AudioSource : public Component {
  public:
+  AudioSource() { oneShots_.reserve(4); }  // playing then never allocates for the first few
   // ---- Settings
   const AudioClipRef& clip() const { return clip_; }
   void setClip(AudioClipRef clip) { clip_ = std::move(clip); }  // the next play() uses it

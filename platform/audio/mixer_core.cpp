@@ -102,20 +102,33 @@ bool MixerCore::mixVoice(Voice& v, float* stereo, int frames) {
   return true;
 }
 
-void MixerCore::render(float* stereo, int frames) {
-  if (frames <= 0) return;
+bool MixerCore::advanceVoice(Voice& v, int frames) {
+  const int n = v.clip->frames();
+  for (int i = 0; i < frames; ++i) {
+    if (v.delayFrames > 0) {
+      --v.delayFrames;
+      continue;
+    }
+    // The same steps as mixVoice, so a voice ends on the same frame whether heard or not.
+    v.position += v.step;
+    if (v.position >= n) {
+      if (!v.loop) return false;
+      v.position = std::fmod(v.position, static_cast<double>(n));
+    }
+  }
+  return true;
+}
+
+void MixerCore::takeCommands() {
   if (handOver_.try_lock()) {
     std::swap(inbox_, working_);
     handOver_.unlock();
   }
   for (VoiceCommand& c : working_) apply(c);
   working_.clear();
+}
 
-  std::fill(stereo, stereo + 2 * static_cast<size_t>(frames), 0.0f);
-  for (size_t i = voices_.size(); i-- > 0;)
-    if (!mixVoice(voices_[i], stereo, frames)) endVoice(i);
-  for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
-
+void MixerCore::publishEnded() {
   if (!ended_.empty() && handOver_.try_lock()) {
     if (published_.empty()) {
       std::swap(published_, ended_);
@@ -125,6 +138,24 @@ void MixerCore::render(float* stereo, int frames) {
     }
     handOver_.unlock();
   }
+}
+
+void MixerCore::render(float* stereo, int frames) {
+  if (frames <= 0) return;
+  takeCommands();
+  std::fill(stereo, stereo + 2 * static_cast<size_t>(frames), 0.0f);
+  for (size_t i = voices_.size(); i-- > 0;)
+    if (!mixVoice(voices_[i], stereo, frames)) endVoice(i);
+  for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+  publishEnded();
+}
+
+void MixerCore::advanceSilently(int frames) {
+  if (frames <= 0) return;
+  takeCommands();
+  for (size_t i = voices_.size(); i-- > 0;)
+    if (!advanceVoice(voices_[i], frames)) endVoice(i);
+  publishEnded();
 }
 
 }  // namespace platform

@@ -46,6 +46,9 @@ class MixerCore {
 
   // ---- Audio thread: writes `frames` stereo frames (interleaved floats, clamped to -1..1).
   void render(float* stereo, int frames);
+  // As render, for an output nobody hears: voices advance and end exactly as render would move
+  // them, but no sample is mixed.
+  void advanceSilently(int frames);
 
  private:
   struct Voice {
@@ -68,6 +71,9 @@ class MixerCore {
   void endVoice(size_t index);
   // Adds one voice into the buffer; false once it has ended.
   bool mixVoice(Voice& v, float* stereo, int frames);
+  static bool advanceVoice(Voice& v, int frames);  // mixVoice's walk without the samples
+  void takeCommands();
+  void publishEnded();
 
   const int outputRate_;
   const size_t maxVoices_;

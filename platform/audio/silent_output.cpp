@@ -1,5 +1,5 @@
-// The silent back end: mixes into a scratch buffer as real time passes, so voices end after their
-// clip's length exactly as they would on a device, and replays are exact.
+// The silent back end: moves the voices on as real time passes, so they end after their clip's
+// length exactly as they would on a device, and replays are exact; nothing is mixed.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,7 +12,7 @@ namespace {
 
 class SilentOutput : public AudioOutput {
  public:
-  explicit SilentOutput(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 1), scratch_(2 * kChunk) {}
+  explicit SilentOutput(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 1) {}
 
   int sampleRate() const override { return rate_; }
   bool silent() const override { return true; }
@@ -26,7 +26,7 @@ class SilentOutput : public AudioOutput {
     owed_ -= static_cast<double>(frames);
     while (frames > 0) {
       int n = static_cast<int>(std::min<long long>(frames, kChunk));
-      core_->render(scratch_.data(), n);
+      core_->advanceSilently(n);
       frames -= n;
     }
   }
@@ -36,7 +36,6 @@ class SilentOutput : public AudioOutput {
   int rate_;
   MixerCore* core_ = nullptr;
   double owed_ = 0.0;
-  std::vector<float> scratch_;
 };
 
 }  // namespace

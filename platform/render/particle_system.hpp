@@ -36,7 +36,7 @@ struct ParticleTrails {
   bool inheritParticleColor = true;  // multiplies by the particle's own colour
 };
 
-class ParticleSystem : public Renderable {
+class ParticleSystem : public SimulatedRenderable {
  public:
   // Main values.
   float duration = 1.0f;                 // seconds of one emission cycle

@@ -25,4 +25,11 @@ class Renderable : public Component {
   virtual bool simulates() const { return false; }
 };
 
+// The base of the renderables that simulate (particles, trails): the renderer keeps their list
+// apart, so simulating costs what simulates, not every drawable.
+class SimulatedRenderable : public Renderable {
+ public:
+  bool simulates() const override { return true; }
+};
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/render/renderable.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/runtime/component_list.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -55,41 +56,68 @@ Pixel Renderer::readPixel(int x, int y) const { return backend_ ? backend_->read
 
 bool Renderer::savePng(const std::string& path) const { return backend_ && backend_->savePng(path); }
 
-// Everything drawable on live objects, and every camera that is on. Sprites of inactive objects
-// are kept too, so that switching one off ends its visibility.
-void Renderer::gatherRenderables() {
-  renderables_.clear();
-  sprites_.clear();
+void Renderer::connectLists() {
+  if (renderables_) return;
+  renderables_ = &world_.componentsOfType<Renderable>();
+  cameraList_ = &world_.componentsOfType<Camera>();
+  simulated_ = &world_.componentsOfType<SimulatedRenderable>();
+  watchers_ = &world_.visibilityWatchers();
+}
+
+namespace {
+// Switched on, on an object that is active in the scene, and not destroyed.
+bool live(const Component* c) { return c->isActiveAndEnabled() && !c->destroyed() && !c->object().destroyed(); }
+}  // namespace
+
+void Renderer::gatherCameras() {
   cameras_.clear();
-  for (const auto& object : world_.objects()) {
-    if (object->destroyed()) continue;
-    const bool active = object->activeInHierarchy();
-    for (const auto& component : object->components()) {
-      Component* c = component.get();
-      if (c->destroyed()) continue;
-      if (auto* r = dynamic_cast<Renderable*>(c)) {
-        if (auto* s = dynamic_cast<Sprite*>(r)) sprites_.push_back(s);
-        if (active && c->enabled()) renderables_.push_back(r);
-      } else if (auto* cam = dynamic_cast<Camera*>(c)) {
-        if (active && c->enabled()) cameras_.push_back(cam);
-      }
-    }
-  }
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Component* c : cameraList_->items())
+    if (live(c)) cameras_.push_back(type_match::as<Camera>(c));
+  // By depth, keeping creation order among equals; an insertion sort needs no buffer (few cameras).
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 }
 
 void Renderer::frame(float seconds, float /*unscaledSeconds*/) {
-  gatherRenderables();
-  for (Renderable* r : renderables_)
-    if (r->simulates() && !r->destroyed()) r->simulate(seconds);
+  connectLists();
+  // The ones on as the pass begins simulate, even when an earlier one switches them off.
+  simulateNow_.clear();
+  for (Component* c : simulated_->items()) {
+    auto* r = type_match::as<SimulatedRenderable>(c);
+    if (live(r) && r->simulates()) simulateNow_.push_back(r);
+  }
+  for (Renderable* r : simulateNow_)
+    if (!r->destroyed()) r->simulate(seconds);
 }
 
-bool Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
+bool Renderer::updateVisibility() {
+  gatherCameras();
   views_.clear();
-  for (Camera* c : cameras) views_.push_back(c->worldRect());
+  for (Camera* c : cameras_) views_.push_back(c->worldRect());
   bool hooksRan = false;
-  for (Sprite* s : sprites_) {
+  // The sprites followed: those on objects with a watcher, in creation order, as the pass began
+  // (a hook may add sprites).
+  watchedObjects_.clear();
+  for (Component* w : watchers_->items())
+    if (!w->destroyed() && !w->object().destroyed()) watchedObjects_.push_back(&w->object());
+  std::sort(watchedObjects_.begin(), watchedObjects_.end(),
+            [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+  watchedObjects_.erase(std::unique(watchedObjects_.begin(), watchedObjects_.end()), watchedObjects_.end());
+  spritesNow_.clear();
+  for (SceneObject* o : watchedObjects_) o->appendComponents<Sprite>(spritesNow_);
+  // Sprites no longer watched are no longer followed, and start unseen if they are again.
+  ++visibilityPass_;
+  for (Sprite* s : spritesNow_) s->watchedPass_ = visibilityPass_;
+  for (const Ref<Sprite>& ref : followed_)
+    if (Sprite* s = ref.get(); s && s->watchedPass_ != visibilityPass_) {
+      s->watched_ = false;
+      s->visible_ = false;
+    }
+  followed_.clear();
+  for (Sprite* s : spritesNow_) followed_.push_back(s->ref<Sprite>());
+  for (Sprite* s : spritesNow_) {
     if (s->destroyed() || s->object().destroyed()) continue;
+    s->watched_ = true;
     bool visible = false;
     Rect bounds;
     if (s->isActiveAndEnabled() && s->worldBounds(bounds))
@@ -111,15 +139,23 @@ bool Renderer::updateVisibility(const std::vector<Camera*>& cameras) {
   return hooksRan;
 }
 
+bool Renderer::seenAtLastFrame(const Sprite& s) const {
+  Rect bounds;
+  if (s.destroyed() || !s.isActiveAndEnabled() || !s.worldBounds(bounds)) return false;
+  return std::any_of(views_.begin(), views_.end(), [&](const Rect& v) { return v.overlaps(bounds); });
+}
+
 void Renderer::drawCamera(Camera& camera) {
   painter_->setClipRect(camera.painterRect());
   if (camera.clearsBackground) painter_->clear(camera.backgroundColor);
   Rect seen = camera.worldRect();
   items_.clear();
   size_t sequence = 0;
-  for (Renderable* r : renderables_) {
+  for (Component* c : renderables_->items()) {
+    if (!live(c)) continue;
+    auto* r = type_match::as<Renderable>(c);
     Rect bounds;
-    if (r->destroyed() || !r->worldBounds(bounds) || !seen.overlaps(bounds)) continue;
+    if (!r->worldBounds(bounds) || !seen.overlaps(bounds)) continue;
     items_.push_back({r, r->sortingLayer, r->sortingOrder, r->transform().position().z, sequence++});
   }
   std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -133,11 +169,11 @@ void Renderer::drawCamera(Camera& camera) {
 }
 
 void Renderer::draw() {
-  gatherRenderables();
-  const bool hooksRan = updateVisibility(cameras_);
+  connectLists();
+  const bool hooksRan = updateVisibility();
   if (!backend_) return;
-  // Visibility hooks may have switched things off: gather again before drawing.
-  if (hooksRan) gatherRenderables();
+  // Visibility hooks may have switched cameras on or off.
+  if (hooksRan) gatherCameras();
   painter_->clearClipRect();
   if (cameras_.empty()) painter_->clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
   for (Camera* camera : cameras_) drawCamera(*camera);

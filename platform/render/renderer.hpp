@@ -21,15 +21,18 @@
 #include "platform/render/render_backend.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/screen_painter.hpp"
+#include "platform/runtime/ref.hpp"
 #include "platform/runtime/system.hpp"
 
 namespace platform {
 
 class World;
+class ComponentList;
 class Camera;
 class Component;
 class Renderable;
 class Sprite;
+class SceneObject;
 class FontCache;
 class TextureCache;
 
@@ -59,6 +62,9 @@ class Renderer : public System {
   Pixel readPixel(int x, int y) const;         // of the last drawn frame; zero without a back end
   bool savePng(const std::string& path) const; // false (logged) on failure or without a back end
   int64_t framesDrawn() const { return framesDrawn_; }
+  int64_t trianglesDrawn() const { return painter_ ? painter_->trianglesDrawn() : 0; }  // all frames
+  // Whether a sprite that is on overlaps a camera rectangle of the last visibility pass.
+  bool seenAtLastFrame(const Sprite& sprite) const;
 
   // ---- System hooks
   void frame(float seconds, float unscaledSeconds) override;
@@ -72,9 +78,10 @@ class Renderer : public System {
     float z;
     size_t sequence;
   };
-  void gatherRenderables();
+  void connectLists();
+  void gatherCameras();
   // Sends the visibility events; true when any hook ran (and so may have changed the scene).
-  bool updateVisibility(const std::vector<Camera*>& cameras);
+  bool updateVisibility();
   void drawCamera(Camera& camera);
 
   World& world_;
@@ -92,11 +99,21 @@ class Renderer : public System {
   int headlessHeight_ = render::settings::kDefaultScreenHeight;
   int64_t framesDrawn_ = 0;
 
-  std::vector<Renderable*> renderables_;  // scratch, rebuilt each pass
-  std::vector<Sprite*> sprites_;          // every sprite, active or not, for visibility
-  std::vector<Camera*> cameras_;
+  // The world keeps the lists of renderables, sprites and cameras as components come and go; the
+  // renderer only reads them. Without a back end nothing is drawn, so only sprites (visibility)
+  // and the simulated renderables (particles, trails) are looked at.
+  const ComponentList* renderables_ = nullptr;
+  const ComponentList* watchers_ = nullptr;   // components with visibility hooks
+  const ComponentList* cameraList_ = nullptr;
+  const ComponentList* simulated_ = nullptr;
+  std::vector<Renderable*> simulateNow_;    // scratch: those switched on this frame
+  std::vector<Sprite*> spritesNow_;         // scratch: the sprites followed as the pass began
+  std::vector<SceneObject*> watchedObjects_;  // scratch: the objects holding a watcher
+  std::vector<Ref<Sprite>> followed_;       // the sprites followed at the last pass
+  uint64_t visibilityPass_ = 0;
+  std::vector<Camera*> cameras_;            // scratch: the cameras that are on, by depth
   std::vector<DrawItem> items_;
-  std::vector<Rect> views_;            // scratch: the cameras' world rectangles
+  std::vector<Rect> views_;            // the cameras' world rectangles at the last pass
   std::vector<Component*> targets_;    // scratch: components told of a visibility change
 };
 

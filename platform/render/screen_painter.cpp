@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/render/font_cache.hpp"
@@ -34,10 +35,14 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 struct ScreenPainter::Batch {
   std::vector<SDL_Vertex> vertices;
   SDL_Texture* texture = nullptr;
+  std::vector<SDL_FRect> rects;  // rows waiting (software back end), all of rectColor
+  SDL_Color rectColor{0, 0, 0, 0};
 };
 
 ScreenPainter::ScreenPainter(SDL_Renderer* renderer, FontCache& fonts, TextureCache& textures)
     : renderer_(renderer), fonts_(fonts), textures_(textures), batch_(std::make_unique<Batch>()) {
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   batch_->vertices.reserve(4096);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -65,6 +70,7 @@ int ScreenPainter::segmentsForRadius(float radiusPixels) {
 // ---- Batching: triangles of one texture (or none) go to SDL in one call.
 
 void ScreenPainter::setBatchTexture(SDL_Texture* texture) {
+  flushRects();  // rows queued before these triangles draw first (both are never queued at once)
   if (texture != batch_->texture) {
     flush();
     batch_->texture = texture;
@@ -74,14 +80,85 @@ void ScreenPainter::setBatchTexture(SDL_Texture* texture) {
 void ScreenPainter::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
   SDL_Color sc = toSdl(color);
   if (sc.a == 0) return;
+  flushRects();
   setBatchTexture(nullptr);
   batch_->vertices.push_back({{a.x, a.y}, sc, {0, 0}});
   batch_->vertices.push_back({{b.x, b.y}, sc, {0, 0}});
   batch_->vertices.push_back({{c.x, c.y}, sc, {0, 0}});
 }
 
+void ScreenPainter::flushRects() {
+  if (batch_->rects.empty()) return;
+  const SDL_Color c = batch_->rectColor;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  // Opaque: a plain fill gives the blended result exactly, without blending each pixel.
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectsF(renderer_, batch_->rects.data(), static_cast<int>(batch_->rects.size()));
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  batch_->rects.clear();
+}
+
+// Pixel rows of a convex shape, with the coverage rule of the triangle filler: a pixel is in when
+// its centre is, centres on a left or top edge count and on a right or bottom edge do not.
+// Rows with the same extent merge into one rectangle, so an upright rectangle is one fill.
+bool ScreenPainter::fillSpans(std::span<const Vec2> corners, Color color) {
+  if (!software_ || corners.size() < 3) return false;
+  const SDL_Color sc = toSdl(color);
+  if (sc.a == 0) return true;
+  float top = corners[0].y, bottom = corners[0].y;
+  for (const Vec2& p : corners) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const Rect clip = clipRect();
+  const int row0 = static_cast<int>(std::max(std::ceil(top - 0.5f), std::floor(clip.top())));
+  const int row1 = static_cast<int>(std::min(std::ceil(bottom - 0.5f), std::ceil(clip.bottom())));
+  if (row1 <= row0) return true;  // covers no pixel centre
+  flush();  // the triangles queued so far go first
+  if (!batch_->rects.empty() && std::memcmp(&batch_->rectColor, &sc, sizeof sc) != 0) flushRects();
+  batch_->rectColor = sc;
+  const size_t n = corners.size();
+  int lastX0 = 0, lastX1 = 0;
+  bool open = false;
+  for (int row = row0; row < row1; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    float left = INFINITY, right = -INFINITY;
+    for (size_t i = 0; i < n; ++i) {
+      Vec2 a = corners[i], b = corners[(i + 1) % n];
+      if ((a.y <= y) == (b.y <= y)) continue;  // the edge does not cross this row's centre line
+      if (b.y < a.y) std::swap(a, b);  // the same sums whichever shape the edge belongs to
+      const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!(left <= right)) {
+      open = false;
+      continue;
+    }
+    // Kept to the clip in floats first: a shape far off screen must not overflow the integers.
+    const int x0 = static_cast<int>(std::max(std::ceil(left - 0.5f), std::floor(clip.left())));
+    const int x1 = static_cast<int>(std::min(std::ceil(right - 0.5f), std::ceil(clip.right())));
+    if (x1 <= x0) {
+      open = false;
+      continue;
+    }
+    if (open && x0 == lastX0 && x1 == lastX1) {
+      batch_->rects.back().h += 1.0f;
+    } else {
+      batch_->rects.push_back({static_cast<float>(x0), static_cast<float>(row), static_cast<float>(x1 - x0), 1.0f});
+      lastX0 = x0;
+      lastX1 = x1;
+      open = true;
+    }
+  }
+  return true;
+}
+
 void ScreenPainter::flush() {
+  flushRects();
   if (batch_->vertices.empty()) return;
+  trianglesDrawn_ += static_cast<int64_t>(batch_->vertices.size() / 3);
   if (SDL_RenderGeometry(renderer_, batch_->texture, batch_->vertices.data(),
                          static_cast<int>(batch_->vertices.size()), nullptr, 0) != 0) {
     log::error(std::string(render::settings::kLogGeometryFailed) + SDL_GetError());
@@ -94,6 +171,8 @@ void ScreenPainter::flush() {
 void ScreenPainter::fillRect(Rect r, Color color) {
   if (r.empty()) return;
   Vec2 a{r.left(), r.top()}, b{r.right(), r.top()}, c{r.right(), r.bottom()}, d{r.left(), r.bottom()};
+  const Vec2 quad[4] = {a, b, c, d};
+  if (fillSpans(quad, color)) return;
   addTriangle(a, b, c, color);
   addTriangle(a, c, d, color);
 }
@@ -126,6 +205,14 @@ void ScreenPainter::fillRoundedRect(Rect r, float cornerRadius, Color color) {
 void ScreenPainter::fillCircle(Vec2 center, float radius, Color color) {
   if (radius <= 0.0f) return;
   int n = segmentsForRadius(radius);
+  if (software_) {
+    scratch_.clear();
+    for (int i = 0; i < n; ++i) {
+      float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+      scratch_.push_back({center.x + std::cos(a) * radius, center.y - std::sin(a) * radius});
+    }
+    if (fillSpans(scratch_, color)) return;
+  }
   Vec2 prev{center.x + radius, center.y};
   for (int i = 1; i <= n; ++i) {
     float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
@@ -136,7 +223,44 @@ void ScreenPainter::fillCircle(Vec2 center, float radius, Color color) {
 }
 
 void ScreenPainter::fillConvexPolygon(std::span<const Vec2> corners, Color color) {
+  if (fillSpans(corners, color)) return;
   for (size_t i = 1; i + 1 < corners.size(); ++i) addTriangle(corners[0], corners[i], corners[i + 1], color);
+}
+
+// Rows from a to b (same x), each of the colour the triangles would give its centre, rows of equal
+// colour drawn as one rectangle.
+void ScreenPainter::fillUprightGradient(Vec2 a, Vec2 b, float halfWidth, Color ca, Color cb) {
+  const Rect clip = clipRect();
+  const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+  const int row0 = static_cast<int>(std::max(std::ceil(top - 0.5f), std::floor(clip.top())));
+  const int row1 = static_cast<int>(std::min(std::ceil(bottom - 0.5f), std::ceil(clip.bottom())));
+  const float x0 = a.x - halfWidth, x1 = a.x + halfWidth;
+  auto colourAt = [&](int row) {
+    const float t = clampf((static_cast<float>(row) + 0.5f - a.y) / (b.y - a.y), 0.0f, 1.0f);
+    return Color{lerpf(ca.r, cb.r, t), lerpf(ca.g, cb.g, t), lerpf(ca.b, cb.b, t), lerpf(ca.a, cb.a, t)};
+  };
+  int start = row0;
+  while (start < row1) {
+    const Color c = colourAt(start);
+    const SDL_Color sc = toSdl(c);
+    int end = start + 1;
+    while (end < row1) {
+      const SDL_Color next = toSdl(colourAt(end));
+      if (std::memcmp(&next, &sc, sizeof sc) != 0) break;
+      ++end;
+    }
+    const float y0 = static_cast<float>(start), y1 = static_cast<float>(end);
+    const Vec2 band[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    fillSpans(band, c);
+    start = end;
+  }
+}
+
+// One piece of a cut polygon: as rows where the back end fills rows faster. Neighbouring pieces
+// meet without a gap or an overlap, as rows compute a shared edge the same way from both sides.
+void ScreenPainter::addPolygonTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+  const Vec2 corners[3] = {a, b, c};
+  if (!fillSpans(corners, color)) addTriangle(a, b, c, color);
 }
 
 // Ear clipping: fine for the handful of corners the game's polygons have.
@@ -168,7 +292,7 @@ void ScreenPainter::fillPolygon(std::span<const Vec2> corners, Color color) {
         blocked = insideTriangle(at(j), a, b, c);
       }
       if (blocked) continue;
-      addTriangle(a, b, c, color);
+      addPolygonTriangle(a, b, c, color);
       scratchIndices_.erase(scratchIndices_.begin() + k);
       clipped = true;
       break;
@@ -176,7 +300,7 @@ void ScreenPainter::fillPolygon(std::span<const Vec2> corners, Color color) {
     if (!clipped) break;  // not a simple polygon: draw what is left as a fan
   }
   for (size_t k = 1; k + 1 < scratchIndices_.size(); ++k)
-    addTriangle(at(0), at(static_cast<int>(k)), at(static_cast<int>(k + 1)), color);
+    addPolygonTriangle(at(0), at(static_cast<int>(k)), at(static_cast<int>(k + 1)), color);
 }
 
 void ScreenPainter::drawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -191,7 +315,6 @@ void ScreenPainter::drawPolyline(std::span<const Vec2> points, std::span<const f
                                  std::span<const Color> colors) {
   const size_t n = std::min({points.size(), widths.size(), colors.size()});
   if (n < 2) return;
-  setBatchTexture(nullptr);
   // Each point gets a left and a right corner along the mitred normal of its two segments.
   auto normalAt = [&](size_t i) {
     Vec2 in = i > 0 ? (points[i] - points[i - 1]).normalized() : Vec2{};
@@ -212,6 +335,17 @@ void ScreenPainter::drawPolyline(std::span<const Vec2> points, std::span<const f
     if ((b - a).sqrLength() > 0.0f) {
       Vec2 na = prevNormal * (widths[i] * 0.5f), nb = nextNormal * (widths[i + 1] * 0.5f);
       SDL_Color ca = toSdl(colors[i]), cb = toSdl(colors[i + 1]);
+      const Vec2 quad[4] = {a + na, b + nb, b - nb, a - na};
+      if (software_ && std::memcmp(&ca, &cb, sizeof ca) == 0 && fillSpans(quad, colors[i])) {
+        prevNormal = nextNormal;
+        continue;
+      }
+      // A lone upright segment blending along its length (a gradient band): rows of one colour.
+      if (software_ && n == 2 && a.x == b.x && widths[0] == widths[1]) {
+        fillUprightGradient(a, b, std::fabs(na.x), colors[0], colors[1]);
+        return;
+      }
+      setBatchTexture(nullptr);
       if (ca.a != 0 || cb.a != 0) {
         SDL_Vertex v0{{a.x + na.x, a.y + na.y}, ca, {0, 0}}, v1{{b.x + nb.x, b.y + nb.y}, cb, {0, 0}};
         SDL_Vertex v2{{b.x - nb.x, b.y - nb.y}, cb, {0, 0}}, v3{{a.x - na.x, a.y - na.y}, ca, {0, 0}};

@@ -83,12 +83,20 @@ class ScreenPainter {
   void clear(Color color);  // fills the current clip rect (or everything) without blending
   void flush();             // sends the batched triangles (called before presenting)
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  // Triangles sent to the back end so far (for benchmarks).
+  int64_t trianglesDrawn() const { return trianglesDrawn_; }
   // Segments for a curve of this many pixels radius (shared by world shapes).
   static int segmentsForRadius(float radiusPixels);
 
  private:
   struct Batch;
   void addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+  // The software back end fills convex shapes of one colour as pixel rows (merged into rectangles
+  // where rows match), which it draws far faster than triangles; false when it cannot.
+  bool fillSpans(std::span<const Vec2> corners, Color color);
+  void flushRects();
+  void addPolygonTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+  void fillUprightGradient(Vec2 a, Vec2 b, float halfWidth, Color ca, Color cb);
   void addTexturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color);
   void setBatchTexture(SDL_Texture* texture);
   void applyClip();
@@ -97,6 +105,9 @@ class ScreenPainter {
   FontCache& fonts_;
   TextureCache& textures_;
   std::unique_ptr<Batch> batch_;
+  int64_t trianglesDrawn_ = 0;
+  bool software_ = false;              // the back end rasterises on the processor
+
   std::vector<Rect> clipStack_;
   std::vector<Vec2> scratch_;
   std::vector<int> scratchIndices_;

@@ -5,9 +5,11 @@
 
 #include "platform/render/affine.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/render/screen_painter.hpp"
 #include "platform/render/writable_texture.hpp"
 #include "platform/runtime/scene_object.hpp"
+#include "platform/runtime/world.hpp"
 
 namespace platform {
 
@@ -68,6 +70,12 @@ void Sprite::outline(std::vector<Vec2>& out, int segments) const {
       if (flipX) p.x = -p.x;
       if (flipY) p.y = -p.y;
     }
+}
+
+bool Sprite::isVisible() const {
+  if (watched_) return visible_;
+  const Renderer* r = world().system<Renderer>();
+  return r && r->seenAtLastFrame(*this);
 }
 
 bool Sprite::worldBounds(Rect& bounds) const {

@@ -6,7 +6,7 @@
 //
 // Visibility: each frame the renderer tests the sprite's world bounds against every camera's
 // rectangle and calls onBecameVisible / onBecameInvisible on all components of the sprite's
-// object when that changes. A sprite that is switched off, or whose object is inactive, counts
+// object when that changes, for the sprites whose object holds a component with such a hook. A sprite that is switched off, or whose object is inactive, counts
 // as not visible. Sprites start invisible, so the first frame in view sends onBecameVisible.
 #include <memory>
 #include <vector>
@@ -52,8 +52,10 @@ class Sprite : public Renderable, public Colorable {
   // When set, the rectangle shows this picture tinted by `color` (Rectangle shape only).
   std::shared_ptr<WritableTexture> texture;
 
-  // True while the sprite was inside some camera's rectangle at the last drawn frame.
-  bool isVisible() const { return visible_; }
+  // True while the sprite was inside some camera's rectangle at the last drawn frame. The
+  // renderer follows only sprites whose object has a component with a visibility hook; for the
+  // others this asks now, with the sprite's bounds of now against the last frame's cameras.
+  bool isVisible() const;
 
   // The shape's outline in local units (mirroring applied), for drawing and bounds. Curved
   // shapes are cut into `segments` per full turn.
@@ -68,6 +70,8 @@ class Sprite : public Renderable, public Colorable {
  private:
   friend class Renderer;
   bool visible_ = false;
+  bool watched_ = false;  // followed each frame (see isVisible)
+  uint64_t watchedPass_ = 0;
   std::vector<Vec2> outline_;  // scratch, kept to avoid allocating each frame
 };
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class TrailRenderer : public Renderable {
+class TrailRenderer : public SimulatedRenderable {
  public:
   float time = 0.5f;                          // seconds a point lives
   float startWidth = 0.2f;                    // world units at the object

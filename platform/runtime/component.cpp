@@ -28,13 +28,13 @@ void Component::setEnabled(bool on) {
   }
 }
 
-void Component::invoke(std::string_view name, float delaySeconds, std::function<void()> call) {
+void Component::invoke(std::string_view name, float delaySeconds, DelayedCall call) {
   World& w = world();
   w.delayedCalls().add(this, token_, name, w.timeMicros() + World::toMicros(delaySeconds), 0, std::move(call));
 }
 
 void Component::invokeRepeating(std::string_view name, float firstDelay, float period,
-                                std::function<void()> call) {
+                                DelayedCall call) {
   World& w = world();
   int64_t periodMicros = World::toMicros(period);
   if (periodMicros <= 0) periodMicros = World::toMicros(w.fixedStep());  // never a loop in one pass

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/delayed_call.hpp"
 #include "platform/runtime/ref.hpp"
 #include "platform/runtime/routine.hpp"
 
@@ -47,17 +48,18 @@ class Component {
 
   // Delayed calls by name, on the game clock. They fire even when this component or its object is
   // switched off, and are dropped when the component is destroyed.
-  void invoke(std::string_view name, float delaySeconds, std::function<void()> call);
-  void invokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> call);
+  // The call is kept without allocating when its captures are small (see DelayedCall).
+  void invoke(std::string_view name, float delaySeconds, DelayedCall call);
+  void invokeRepeating(std::string_view name, float firstDelay, float period, DelayedCall call);
   template <class T>
   void invoke(std::string_view name, float delaySeconds, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    invoke(name, delaySeconds, [self, method] { (self->*method)(); });
+    invoke(name, delaySeconds, DelayedCall([self, method] { (self->*method)(); }));
   }
   template <class T>
   void invokeRepeating(std::string_view name, float firstDelay, float period, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    invokeRepeating(name, firstDelay, period, [self, method] { (self->*method)(); });
+    invokeRepeating(name, firstDelay, period, DelayedCall([self, method] { (self->*method)(); }));
   }
   void cancelInvoke(std::string_view name);  // only calls of that name
   void cancelInvoke();                       // every call of this component
@@ -87,9 +89,12 @@ class Component {
   virtual void onTriggerStay(Collider&) { unusedHooks_ |= kTriggerStayHook; }
   virtual void onTriggerEnd(Collider&) {}
 
-  // Visibility against the cameras, computed by the renderer.
+  // Visibility against the cameras, computed by the renderer for the sprites of objects that
+  // hold a component overriding one of these.
   virtual void onBecameVisible() {}
   virtual void onBecameInvisible() {}
+  // True for a component whose class overrides a visibility hook (known when it is added).
+  bool watchesVisibility() const { return watchesVisibility_; }
 
   // For engine services (physics): a write to this object's or an ancestor's transform, and a
   // change of the object's layer. Only components that asked with listenToTransform get them.
@@ -100,6 +105,8 @@ class Component {
   static constexpr uint32_t kStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kContactStayHook = 8,
                             kTriggerStayHook = 16;
   bool hookUnused(uint32_t hook) const { return (unusedHooks_ & hook) != 0; }
+  // The number of this component's concrete class for look-ups by type (set when attached).
+  uint32_t typeId() const { return typeId_; }
 
  protected:
   // Asks for onTransformWritten calls (physics components do, in their constructor or onCreated).
@@ -117,6 +124,9 @@ class Component {
   bool startPending_ = false; // queued for the next start pass
   bool liveHooks_ = false;    // switched-on hooks delivered (enabled, active, created)
   uint32_t unusedHooks_ = 0;
+  uint32_t typeId_ = 0xFFFFFFFFu;
+  bool watchesVisibility_ = false;
+  uint64_t serial_ = 0;  // attach order across the world
 };
 
 }  // namespace platform

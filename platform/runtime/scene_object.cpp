@@ -5,13 +5,21 @@
 namespace platform {
 
 SceneObject::SceneObject(World& world, std::string objectName, uint64_t serial)
-    : name(std::move(objectName)),
+    : name(std::move(objectName), this),
       world_(world),
       transform_(*this),
       token_(std::make_shared<LifeToken>()),
       serial_(serial) {}
 
 SceneObject::~SceneObject() { token_->alive = false; }
+
+ObjectName& ObjectName::rename(std::string text) {
+  if (text == static_cast<const std::string&>(*this)) return *this;
+  owner_->world_.unindexName(*owner_);
+  std::string::operator=(std::move(text));
+  owner_->world_.indexName(*owner_);
+  return *this;
+}
 
 void SceneObject::setLayer(int layer) {
   if (layer < 0 || layer > 31 || layer == layer_) return;
@@ -51,8 +59,10 @@ void SceneObject::notifyTransformWritten() {
 void SceneObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
+  if (c->typeId_ == type_match::kNoType) c->typeId_ = type_match::idOf(typeid(*c));
   components_.push_back(std::move(component));
-  if (destroyed()) return;
+  if (destroyed()) return;  // freed with its object at the end of the frame
+  world_.listComponent(*c);
   if (world_.building()) {
     world_.buildQueue_.push_back(this);
     return;

@@ -2,11 +2,14 @@
 // A scene object: name, tag, layer, an active switch, a transform and its components.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/component.hpp"
+#include "platform/runtime/object_name.hpp"
 #include "platform/runtime/ref.hpp"
 #include "platform/runtime/transform.hpp"
+#include "platform/runtime/type_match.hpp"
 
 namespace platform {
 
@@ -24,7 +27,7 @@ class SceneObject {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
-  std::string name;
+  ObjectName name;  // assigning it keeps the world's finds by name up to date
   std::string tag = "Untagged";
   int layer() const { return layer_; }
   void setLayer(int layer);  // 0-31; tells the object's components (physics refilters)
@@ -47,6 +50,9 @@ class SceneObject {
   T* addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    raw->watchesVisibility_ = OverridesVisibilityHooks<T>::value;
+    static const uint32_t classNumber = type_match::idOf(typeid(T));  // looked up once per class
+    raw->typeId_ = classNumber;
     attach(std::move(owned));
     return raw;
   }
@@ -56,15 +62,27 @@ class SceneObject {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (type_match::is<T>(c.get(), c->typeId()) && !c->destroyed()) return type_match::as<T>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    appendComponents<T>(out);
     return out;
+  }
+  // Calls f(T*) for each component getComponents would list, in its order, without a list (f must
+  // not add or remove components of this object).
+  template <class T, class F>
+  void forEachComponent(F&& f) const {
+    for (auto& c : components_)
+      if (type_match::is<T>(c.get(), c->typeId()) && !c->destroyed()) f(type_match::as<T>(c.get()));
+  }
+  // getComponents into a list the caller keeps (no allocation once it has grown).
+  template <class T>
+  void appendComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (type_match::is<T>(c.get(), c->typeId()) && !c->destroyed()) out.push_back(type_match::as<T>(c.get()));
   }
   template <class T>
   T* getComponentInParent(bool includeInactive = false) const {
@@ -102,10 +120,10 @@ class SceneObject {
  private:
   friend class World;
   friend class Component;
+  friend class ObjectName;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    appendComponents<T>(out);
     for (Transform* child : transform_.children()) {
       SceneObject& o = child->object();
       if (!includeInactive && !o.activeInHierarchy()) continue;
@@ -113,6 +131,14 @@ class SceneObject {
     }
   }
   void attach(std::unique_ptr<Component> component);
+  // Whether T's class (or a base between it and Component) overrides a visibility hook; when the
+  // hooks cannot be named from here (an override that is not public), it is taken to.
+  template <class T, class = void>
+  struct OverridesVisibilityHooks : std::true_type {};
+  template <class T>
+  struct OverridesVisibilityHooks<T, std::void_t<decltype(&T::onBecameVisible), decltype(&T::onBecameInvisible)>>
+      : std::bool_constant<!std::is_same_v<decltype(&T::onBecameVisible), void (Component::*)()> ||
+                           !std::is_same_v<decltype(&T::onBecameInvisible), void (Component::*)()>> {};
 
   World& world_;
   Transform transform_;

@@ -15,6 +15,8 @@ World::~World() {
   for (auto& o : objects_)
     if (!o->destroyed() && !o->transform().parent()) destroyTree(*o);
   freeDestroyed();
+  tearingDown_ = true;
+  systemCache_.clear();
   systems_.clear();
 }
 
@@ -32,6 +34,7 @@ void World::setFixedStep(float seconds) {
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextSerial_++));
   SceneObject* o = objects_.back().get();
+  indexName(*o);
   if (parent) o->transform().setParent(&parent->transform(), false);
   return o;
 }
@@ -170,9 +173,11 @@ void World::destroyTree(SceneObject& o) {
     if (c.destroyed()) continue;
     delayedCalls_.cancelAll(&c);
     c.token_->alive = false;
+    destroyedComponents_.push_back(&c);
     c.onDestroyed();
   }
   o.token_->alive = false;
+  oldestDestroyedSerial_ = std::min(oldestDestroyedSerial_, o.serial());
   anyDestroyed_ = true;
 }
 
@@ -193,6 +198,7 @@ void World::destroy(Component* component) {
   }
   delayedCalls_.cancelAll(component);
   component->token_->alive = false;
+  destroyedComponents_.push_back(component);
   component->onDestroyed();
   anyDestroyed_ = true;
 }
@@ -205,26 +211,157 @@ void World::keepAcrossLoads(SceneObject* object) {
 void World::freeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
+  // Only what was destroyed this frame is visited; the lists below are compacted once each.
   auto deadComponent = [](Component* c) { return c->destroyed(); };
-  started_.erase(std::remove_if(started_.begin(), started_.end(), deadComponent), started_.end());
-  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), deadComponent),
-                       pendingStarts_.end());
-  for (auto& o : objects_) {
-    if (o->destroyed()) continue;
+  unlistDestroyed();  // first: it reads the destroyed components, which the loop below frees
+  bool startedDied = false;
+  losingComponents_.clear();
+  for (Component* c : destroyedComponents_) {
+    startedDied = startedDied || c->started_ || c->startPending_;
+    if (!c->object_->destroyed()) losingComponents_.push_back(c->object_);  // else freed with it below
+  }
+  if (startedDied) {
+    started_.erase(std::remove_if(started_.begin(), started_.end(), deadComponent), started_.end());
+    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), deadComponent),
+                         pendingStarts_.end());
+  }
+  destroyedComponents_.clear();
+  // Frees the components; an object listed twice finds nothing left the second time.
+  for (SceneObject* o : losingComponents_) {
     auto& listeners = o->transformListeners_;
     listeners.erase(std::remove_if(listeners.begin(), listeners.end(), deadComponent), listeners.end());
     auto& comps = o->components_;
-    comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyed(); }), comps.end());
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& k) { return k->destroyed(); }), comps.end());
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
-                 objects_.end());
+  if (oldestDestroyedSerial_ != UINT64_MAX) {
+    // Objects are in creation order: start at the oldest one destroyed.
+    auto first = std::lower_bound(objects_.begin(), objects_.end(), oldestDestroyedSerial_,
+                                  [](const auto& o, uint64_t serial) { return o->serial() < serial; });
+    objects_.erase(std::remove_if(first, objects_.end(),
+                                  [this](auto& o) {
+                                    if (!o->destroyed()) return false;
+                                    unindexName(*o);
+                                    return true;
+                                  }),
+                   objects_.end());
+    oldestDestroyedSerial_ = UINT64_MAX;
+  }
+}
+
+// ---- Lists by type
+
+bool World::foundByType(const Component& c, bool includeInactive) const {
+  if (c.destroyed() || c.object_->destroyed()) return false;
+  return includeInactive || c.object_->activeInHierarchy();
+}
+
+namespace {
+struct VisibilityWatchersList {};  // the slot of that list
+bool watchesVisibility(const Component* c, uint32_t) { return c->watchesVisibility(); }
+}  // namespace
+
+const ComponentList& World::visibilityWatchers() const {
+  const uint32_t slot = type_match::slotOf<VisibilityWatchersList>();
+  if (slot < lists_.size() && lists_[slot]) return *lists_[slot];
+  return makeList(slot, &watchesVisibility);
+}
+
+const ComponentList& World::makeList(uint32_t slot, bool (*matches)(const Component*, uint32_t)) const {
+  if (slot >= lists_.size()) lists_.resize(static_cast<size_t>(slot) + 1);
+  lists_[slot] = std::make_unique<ComponentList>();
+  ComponentList& list = *lists_[slot];
+  list.matches_ = matches;
+  // The one walk over everything: components that are already there, in creation order.
+  for (auto& o : objects_) {
+    if (o->destroyed()) continue;
+    for (auto& c : o->components_)
+      if (!c->destroyed() && matches(c.get(), c->typeId())) list.items_.push_back(c.get());
+  }
+  listsOfClass_.clear();
+  listsOfClassKnown_.clear();
+  return list;
+}
+
+const std::vector<ComponentList*>& World::listsHolding(const Component& c) const {
+  const uint32_t id = c.typeId();
+  if (id >= listsOfClass_.size()) {
+    listsOfClass_.resize(static_cast<size_t>(id) + 1);
+    listsOfClassKnown_.resize(static_cast<size_t>(id) + 1, false);
+  }
+  if (!listsOfClassKnown_[id]) {
+    listsOfClassKnown_[id] = true;
+    for (auto& list : lists_)
+      if (list && list->matches_(&c, id)) listsOfClass_[id].push_back(list.get());
+  }
+  return listsOfClass_[id];
+}
+
+void World::listComponent(Component& c) {
+  c.serial_ = nextComponentSerial_++;
+  for (ComponentList* list : listsHolding(c)) {
+    auto& items = list->items_;
+    ++list->version_;
+    const uint64_t objectSerial = c.object_->serial();
+    if (items.empty() || items.back()->object_->serial() <= objectSerial) {
+      items.push_back(&c);
+      continue;
+    }
+    // Added to an older object: after that object's other components, before newer objects.
+    auto at = std::upper_bound(items.begin(), items.end(), objectSerial,
+                               [](uint64_t serial, const Component* k) { return serial < k->object_->serial(); });
+    items.insert(at, &c);
+  }
+}
+
+void World::unlistDestroyed() {
+  for (Component* c : destroyedComponents_)
+    for (ComponentList* list : listsHolding(*c)) {
+      list->holdsDestroyed_ = true;
+      list->oldestDestroyed_ = std::min(list->oldestDestroyed_, c->object_->serial());
+    }
+  for (auto& list : lists_) {
+    if (!list || !list->holdsDestroyed_) continue;
+    auto& items = list->items_;
+    // Entries are in object order: start at the oldest object that lost one.
+    auto first = std::lower_bound(items.begin(), items.end(), list->oldestDestroyed_,
+                                  [](const Component* k, uint64_t serial) { return k->object_->serial() < serial; });
+    list->holdsDestroyed_ = false;
+    list->oldestDestroyed_ = UINT64_MAX;
+    const size_t before = items.size();
+    items.erase(std::remove_if(first, items.end(), [](Component* k) { return k->destroyed(); }), items.end());
+    if (items.size() != before) ++list->version_;
+  }
 }
 
 // ---- Finds
 
+void World::indexName(SceneObject& o) {
+  auto it = byName_.find(std::string_view(o.name));
+  if (it == byName_.end()) it = byName_.emplace(std::string(o.name), std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& list = it->second;
+  // Creation order; a new object goes last, a renamed one where its age puts it.
+  auto at = list.end();
+  while (at != list.begin() && (*(at - 1))->serial() > o.serial()) --at;
+  list.insert(at, &o);
+}
+
+void World::unindexName(SceneObject& o) {
+  auto it = byName_.find(std::string_view(o.name));
+  if (it == byName_.end()) return;
+  std::vector<SceneObject*>& list = it->second;
+  // Most objects that go are recent: look from the back.
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i] == &o) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
 SceneObject* World::find(std::string_view name, bool includeInactive) const {
-  for (auto& o : objects_)
-    if (!o->destroyed() && o->name == name && (includeInactive || o->activeInHierarchy())) return o.get();
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  for (SceneObject* o : it->second)
+    if (!o->destroyed() && (includeInactive || o->activeInHierarchy())) return o;
   return nullptr;
 }
 
@@ -317,7 +454,8 @@ void World::step() {
   inStep_ = true;
   runPendingStarts();
   runHooks(Component::kStepHook);
-  clock_ += toMicros(fixedStep_);
+  lastStepMicros_ = toMicros(fixedStep_);  // the length this step runs, after its hooks
+  clock_ += lastStepMicros_;
   ++stepCount_;
   for (auto& s : systems_) s->step(fixedStep_);
   delayedCalls_.runDue(clock_);
@@ -331,17 +469,30 @@ void World::runFrame(float seconds) {
   unscaledClock_ += toMicros(seconds);
   for (auto& s : systems_) s->beginFrame(seconds);
 
+  // The cap limits game time, whatever the time scale: a frame adds at most the cap to the
+  // accumulator and runs at most cap / step length steps (at least one, for a cap under a step).
   float capped = std::min(seconds, maxCatchUp_);
-  accumulator_ += toMicros(capped * timeScale_);
+  const float gameSeconds = std::min(capped * timeScale_, maxCatchUp_);
+  accumulator_ += toMicros(gameSeconds);
+  const int64_t maxSteps =
+      fixedStep_ > 0.0f ? std::max<int64_t>(1, static_cast<int64_t>(std::floor(maxCatchUp_ / fixedStep_ + 1e-4f))) : 0;
+  int64_t stepsRun = 0;
   while (timeScale_ > 0.0f) {
     int64_t stepMicros = toMicros(fixedStep_);
     if (stepMicros <= 0 || accumulator_ < stepMicros) break;
+    if (stepsRun == maxSteps) {
+      accumulator_ = std::min(accumulator_, stepMicros - 1);  // what the cap cut is dropped
+      break;
+    }
     step();
+    ++stepsRun;
+    // The clock moved by the length the step ran (a step hook may change it for its own step);
+    // the frame's time is counted in the steps it was due as.
     accumulator_ -= std::max<int64_t>(stepMicros, 1);
   }
   if (timeScale_ <= 0.0f) accumulator_ = 0;
 
-  frameDelta_ = capped * timeScale_;
+  frameDelta_ = gameSeconds;
   runPendingStarts();
   runHooks(Component::kFrameHook);
   routines_.resumeFramePass(clock_, unscaledClock_);

@@ -19,14 +19,17 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/component_list.hpp"
 #include "platform/runtime/delayed_calls.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/routine_scheduler.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/system.hpp"
 #include "platform/runtime/template.hpp"
+#include "platform/runtime/type_match.hpp"
 
 namespace platform {
 
@@ -81,20 +84,25 @@ class World {
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (auto& o : objects_) {
-      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (auto* c = o->getComponent<T>()) return c;
-    }
+    for (Component* c : componentsOfType<T>().items())
+      if (foundByType(*c, includeInactive)) return type_match::as<T>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& o : objects_) {
-      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (T* c : o->getComponents<T>()) out.push_back(c);
-    }
+    for (Component* c : componentsOfType<T>().items())
+      if (foundByType(*c, includeInactive)) out.push_back(type_match::as<T>(c));
     return out;
+  }
+  // Every component whose class overrides a visibility hook (the renderer follows their sprites).
+  const ComponentList& visibilityWatchers() const;
+  // Every component that is a T, kept by the world from the first request on (see ComponentList).
+  template <class T>
+  const ComponentList& componentsOfType() const {
+    const uint32_t slot = type_match::slotOf<T>();
+    if (slot < lists_.size() && lists_[slot]) return *lists_[slot];
+    return makeList(slot, &type_match::is<T, Component>);
   }
 
   // ---- Scenes: loads happen at the end of the frame; several requests in one frame make one load.
@@ -114,13 +122,25 @@ class World {
   T* addSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
     systems_.push_back(std::move(system));
+    systemCache_.clear();
     return raw;
   }
+  // The first service that is a T, or null. Answers are remembered until a service is added.
   template <class T>
   T* system() const {
+    const uint32_t slot = type_match::slotOf<T>();
+    if (!tearingDown_ && slot < systemCache_.size() && systemCache_[slot].known)
+      return static_cast<T*>(systemCache_[slot].found);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        found = t;
+        break;
+      }
+    if (tearingDown_) return found;
+    if (slot >= systemCache_.size()) systemCache_.resize(static_cast<size_t>(slot) + 1);
+    systemCache_[slot] = {found, true};
+    return found;
   }
 
   // ---- Time
@@ -138,7 +158,8 @@ class World {
   void setFixedStep(float seconds);
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
-  float maxCatchUp() const { return maxCatchUp_; }  // longest frame the steps catch up on
+  // The most game time one frame runs, at any time scale: at most maxCatchUp / fixedStep steps.
+  float maxCatchUp() const { return maxCatchUp_; }
   void setMaxCatchUp(float seconds) { maxCatchUp_ = seconds; }
   int64_t frameCount() const { return frameCount_; }
   int64_t stepCount() const { return stepCount_; }
@@ -155,8 +176,16 @@ class World {
  private:
   friend class SceneObject;
   friend class Component;
+  friend class ObjectName;
 
   void endBuild();
+  void indexName(SceneObject& o);
+  void unindexName(SceneObject& o);
+  bool foundByType(const Component& c, bool includeInactive) const;
+  const ComponentList& makeList(uint32_t slot, bool (*matches)(const Component*, uint32_t)) const;
+  const std::vector<ComponentList*>& listsHolding(const Component& c) const;
+  void listComponent(Component& c);  // when attached
+  void unlistDestroyed();
   void wakeObject(SceneObject& o);             // created + switched-on hooks of its components
   void wakeComponent(Component& c);
   void putToSleep(SceneObject& o, bool destroying);  // switched-off hooks, routines stop
@@ -169,16 +198,36 @@ class World {
   void performLoad(const SceneInfo& scene);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+  // Name -> the objects of that name in creation order (freed and renamed ones leave it).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<Component*> started_;                    // activation order
   std::vector<Component*> pendingStarts_;
   std::vector<SceneObject*> buildQueue_;
   std::vector<std::unique_ptr<System>> systems_;
+  // Lists by type are made on first request, also from const finds.
+  mutable std::vector<std::unique_ptr<ComponentList>> lists_;      // by type_match::slotOf
+  mutable std::vector<std::vector<ComponentList*>> listsOfClass_;  // by concrete class number
+  mutable std::vector<bool> listsOfClassKnown_;
+  uint64_t nextComponentSerial_ = 0;
+  struct CachedSystem {
+    void* found = nullptr;
+    bool known = false;
+  };
+  mutable std::vector<CachedSystem> systemCache_;  // by type_match::slotOf
+  bool tearingDown_ = false;
   std::vector<SceneInfo> scenes_;
   std::vector<std::function<void()>> loadListeners_;
   SceneInfo scene_;
   int pendingScene_ = -1;  // index into scenes_
   int buildDepth_ = 0;
   bool anyDestroyed_ = false;
+  std::vector<Component*> destroyedComponents_;  // this frame, freed at its end
+  std::vector<SceneObject*> losingComponents_;   // scratch: live objects whose components go
+  uint64_t oldestDestroyedSerial_ = UINT64_MAX;   // of the objects destroyed this frame
   uint64_t nextSerial_ = 0;
 
   DelayedCalls delayedCalls_;
@@ -187,6 +236,7 @@ class World {
   int64_t clock_ = 0;
   int64_t unscaledClock_ = 0;
   int64_t accumulator_ = 0;
+  int64_t lastStepMicros_ = 0;
   float fixedStep_ = 0.02f;
   float timeScale_ = 1.0f;
   float maxCatchUp_ = 1.0f / 3.0f;

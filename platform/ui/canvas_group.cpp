@@ -6,13 +6,13 @@
 namespace platform {
 
 CanvasGroupState applyCanvasGroups(const SceneObject& object, CanvasGroupState state) {
-  for (CanvasGroup* g : object.getComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  object.forEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
+    if (!g->enabled()) return;
     if (g->ignoreParentGroups) state = {};
     state.alpha *= g->alpha;
     state.interactable = state.interactable && g->interactable;
     state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-  }
+  });
   return state;
 }
 

@@ -22,8 +22,11 @@ UiRect intersect(const UiRect& a, const UiRect& b) {
 void UiTree::rebuild(World& world) {
   entries_.clear();
   canvases_.clear();
-  for (Canvas* c : world.findObjectsOfType<Canvas>()) {
-    if (c->object().destroyed() || !c->isActiveAndEnabled() || !c->isRoot()) continue;
+  // The world's list of canvases, read in place (findObjectsOfType would build a new vector).
+  for (Component* k : world.componentsOfType<Canvas>().items()) {
+    if (k->destroyed() || k->object().destroyed() || !k->object().activeInHierarchy()) continue;
+    auto* c = type_match::as<Canvas>(k);
+    if (!c->isActiveAndEnabled() || !c->isRoot()) continue;
     canvases_.push_back({c, canvasGroupStateOf(c->object()), canvases_.size(), false});
   }
   // Nested canvases with their own sort order are found while visiting and join the queue; the
@@ -54,9 +57,10 @@ void UiTree::visit(SceneObject& object, CanvasGroupState state, bool clipped, Ui
   state = applyCanvasGroups(object, state);
   RectTransform* rt = object.getComponent<RectTransform>();
   if (rt) rt->refreshLayout();
-  for (Graphic* g : object.getComponents<Graphic>()) {
-    if (g->enabled() && rt) entries_.push_back({g, state.alpha, state.blocksRaycasts, clipped, clip});
-  }
+  if (rt)
+    object.forEachComponent<Graphic>([&](Graphic* g) {
+      if (g->enabled()) entries_.push_back({g, state.alpha, state.blocksRaycasts, clipped, clip});
+    });
   if (rt)
     if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
       clip = clipped ? intersect(clip, rt->screenBounds()) : rt->screenBounds();

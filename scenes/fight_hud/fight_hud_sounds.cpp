@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/clip_generator.hpp"
+#include "platform/audio/note_curves.hpp"
 #include "platform/runtime/curve.hpp"
 #include "scenes/fight_hud/fight_hud_settings.hpp"
 
@@ -14,19 +15,6 @@ using platform::CurveKey;
 
 namespace {
 
-// The generator takes the length of one wave, in seconds.
-constexpr float wave(float hertz) { return 1.0f / hertz; }
-
-// Notes held flat, each gliding into the next over `glide` seconds (keys with flat tangents).
-Curve notes(const std::vector<float>& hertz, float noteSeconds, float glide, float endSeconds) {
-  std::vector<CurveKey> keys;
-  for (size_t i = 0; i < hertz.size(); ++i) {
-    const float start = static_cast<float>(i) * noteSeconds;
-    if (i > 0) keys.push_back({start + glide, wave(hertz[i])});
-    keys.push_back({i + 1 < hertz.size() ? start + noteSeconds : endSeconds, wave(hertz[i])});
-  }
-  return Curve(keys);
-}
 
 // Clip names this file gives once.
 constexpr std::string_view kIntroClip = "fightIntro";
@@ -47,24 +35,24 @@ platform::AudioClipRef make(std::string_view name, const Curve& volume, const Cu
 
 platform::AudioClipRef makeCoinClip() {
   const Curve volume({{0.0f, 0.8f}, {0.08f, 0.7f}, {0.35f, 0.0f}});
-  return make(settings::kCoinClip, volume, notes({988.0f, 1319.0f}, 0.08f, 0.01f, 0.35f), {});
+  return make(settings::kCoinClip, volume, platform::heldNotes({988.0f, 1319.0f}, 0.08f, 0.01f, 0.35f), {});
 }
 
 platform::AudioClipRef makeLevelUpClip() {
   const Curve volume({{0.0f, 0.6f}, {0.7f, 0.6f}, {0.9f, 0.0f}});
-  return make(settings::kLevelUpClip, volume, notes({523.25f, 659.25f, 783.99f, 1046.5f}, 0.15f, 0.015f, 0.9f),
+  return make(settings::kLevelUpClip, volume, platform::heldNotes({523.25f, 659.25f, 783.99f, 1046.5f}, 0.15f, 0.015f, 0.9f),
               {0.05f, 0.3f, 0.45f});
 }
 
 platform::AudioClipRef makeKoClip() {
   const Curve volume({{0.0f, 1.0f}, {0.6f, 0.0f}});
-  const Curve pitch({{0.0f, wave(300.0f)}, {0.6f, wave(60.0f)}});
+  const Curve pitch({{0.0f, platform::waveSeconds(300.0f)}, {0.6f, platform::waveSeconds(60.0f)}});
   return make(settings::kKoClip, volume, pitch, {0.03f, 0.5f, 0.0f});
 }
 
 platform::AudioClipRef makeReadyClip() {
   const Curve volume({{0.0f, 0.7f}, {0.25f, 0.6f}, {0.4f, 0.0f}});
-  return make(settings::kReadyClip, volume, Curve::constant(wave(587.0f)), {});
+  return make(settings::kReadyClip, volume, Curve::constant(platform::waveSeconds(587.0f)), {});
 }
 
 // Music. Generated once per process (a few seconds of samples each) and shared by every fight scene.
@@ -72,7 +60,7 @@ platform::AudioClipRef makeReadyClip() {
 platform::AudioClipRef makeIntroClip() {
   static const platform::AudioClipRef clip = [] {
     const Curve volume({{0.0f, 0.0f}, {0.02f, 0.5f}, {0.9f, 0.45f}, {1.3f, 0.0f}});
-    return make(kIntroClip, volume, notes({392.0f, 523.25f, 659.25f, 783.99f}, 0.22f, 0.02f, 1.3f), {});
+    return make(kIntroClip, volume, platform::heldNotes({392.0f, 523.25f, 659.25f, 783.99f}, 0.22f, 0.02f, 1.3f), {});
   }();
   return clip;
 }
@@ -82,7 +70,7 @@ platform::AudioClipRef makeDuelMusicClip() {
     constexpr float kSeconds = 8.0f;
     const std::vector<float> tune = {392.0f, 440.0f, 493.88f, 587.33f, 523.25f, 493.88f, 440.0f, 392.0f,
                                      329.63f, 392.0f, 440.0f, 523.25f, 493.88f, 440.0f, 392.0f, 293.66f};
-    return make(kDuelMusicClip, loopVolume(0.35f, kSeconds), notes(tune, kSeconds / 16.0f, 0.03f, kSeconds), {});
+    return make(kDuelMusicClip, loopVolume(0.35f, kSeconds), platform::heldNotes(tune, kSeconds / 16.0f, 0.03f, kSeconds), {});
   }();
   return clip;
 }
@@ -92,7 +80,7 @@ platform::AudioClipRef makeCrowdMusicClip() {
     constexpr float kSeconds = 8.0f;
     const std::vector<float> tune = {261.63f, 329.63f, 392.0f, 329.63f, 349.23f, 440.0f, 523.25f, 440.0f,
                                      392.0f, 493.88f, 587.33f, 493.88f, 523.25f, 392.0f, 329.63f, 261.63f};
-    return make(kCrowdMusicClip, loopVolume(0.35f, kSeconds), notes(tune, kSeconds / 16.0f, 0.03f, kSeconds),
+    return make(kCrowdMusicClip, loopVolume(0.35f, kSeconds), platform::heldNotes(tune, kSeconds / 16.0f, 0.03f, kSeconds),
                 {0.5f, 0.15f, 0.0f});
   }();
   return clip;
@@ -105,7 +93,7 @@ platform::AudioClipRef makeSurvivalMusicClip() {
     for (float root : {220.0f, 196.0f, 174.61f, 164.81f})  // a falling minor run, eight beats a bar
       for (float step : {1.0f, 1.189f, 1.498f, 1.189f, 2.0f, 1.498f, 1.189f, 1.0f}) tune.push_back(root * step);
     return make(kSurvivalMusicClip, loopVolume(0.3f, kSeconds),
-                notes(tune, kSeconds / static_cast<float>(tune.size()), 0.01f, kSeconds), {});
+                platform::heldNotes(tune, kSeconds / static_cast<float>(tune.size()), 0.01f, kSeconds), {});
   }();
   return clip;
 }

@@ -5,6 +5,10 @@
 // - The legs swing against each other at `kLegSwing` degrees per second; the knees' limits follow
 //   the stick so that the feet push the body the way it is steered. The hand leads: it is moved
 //   along the stick at `kHandSpeed` and the arm drags the torso after it.
+// - The hand speed is what the whole figure is dragged by: a hand moved faster lifts and flings the
+//   body after it (a held stick climbs, a dash carries the fighter over edges and into pits). At
+//   8 m/s the sword still strikes hard enough to knock a fighter out, and a computer fighter far
+//   less often throws itself out of the arena.
 // - Masses are those of a light ragdoll: heavy enough that hits knock it about, light enough that
 //   the lift and the balance win against gravity.
 #include "scenes/fighter/fighter_template.hpp"
@@ -55,7 +59,7 @@ constexpr std::string_view kHeadName = cs::kPartNames[0], kArm1Name = cs::kPartN
                            kFoot2Name = cs::kPartNames[10];
 
 // ---- Tuning (metres, kilograms, degrees, seconds)
-constexpr float kHandSpeed = 12.0f;       // PlayerDirection.speed
+constexpr float kHandSpeed = 8.0f;        // PlayerDirection.speed
 constexpr float kLegSwing = 260.0f;       // Jambe.revSpeed
 constexpr float kExtraLift = 0.0f;        // Pied.puissanceJump
 constexpr float kLimbWidth = 0.26f;

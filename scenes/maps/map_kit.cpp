@@ -117,6 +117,28 @@ SceneObject* lava(SceneObject& root, Vec2 centre, Vec2 size) {
   return o;
 }
 
+void lavaPit(SceneObject& root, float left, float right, float groundTop, const Look& look) {
+  constexpr float kDepth = 3.0f, kLavaDepth = 1.2f;
+  ground(root, left, right, groundTop - kDepth, look);
+  lava(root, {(left + right) * 0.5f, groundTop - kDepth + kLavaDepth * 0.5f}, {right - left, kLavaDepth});
+}
+
+void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner, float outer) {
+  constexpr float kEdge = 21.0f;
+  if (outer < kEdge) ground(root, -kEdge, -outer, top, look);
+  ground(root, -inner, inner, top, look);
+  if (outer < kEdge) ground(root, outer, kEdge, top, look);
+  lavaPit(root, -outer, -inner, top, look);
+  lavaPit(root, inner, outer, top, look);
+}
+
+SceneObject* abyss(SceneObject& root, float left, float right) {
+  const Vec2 size{right - left, settings::kAbyssThickness};
+  SceneObject* o = lava(root, {(left + right) * 0.5f, settings::kAbyssTop - size.y * 0.5f}, size);
+  o->name = std::string(settings::kAbyssObject);
+  return o;
+}
+
 SceneObject* toxicPool(SceneObject& root, Vec2 centre, Vec2 size, Color fill) {
   SceneObject* o = child(root, settings::kToxicObject, centre, 0.0f);
   makeSolid(*o, core::layers::kGround, core::settings::kTagLavaGround);

@@ -11,6 +11,7 @@ constexpr std::string_view kPlatformObject = "Platform";    // floating or raise
 constexpr std::string_view kWallObject = "Wall";            // side walls and ceilings
 constexpr std::string_view kSlopeObject = "Slope";          // ramps and hills (polygon ground)
 constexpr std::string_view kLavaObject = "Lava";            // layer 13, a kill zone
+constexpr std::string_view kAbyssObject = "Abyss";        // layer 13 under the whole map: the void's floor
 constexpr std::string_view kToxicObject = "ToxicPool";      // ground layer, lava-ground tag, a kill zone
 constexpr std::string_view kSurfaceStripObject = "Surface"; // the drawn top strip of a block (no collider)
 constexpr std::string_view kDecorObject = "Decor";          // drawing only
@@ -28,6 +29,12 @@ constexpr float kViewLeft = -22.0f, kViewRight = 22.0f, kViewBottom = -12.0f, kV
 // The kill-zone push of lava and toxic pools (endgame dirKnockBack; the push is this times
 // 200 m/s): it throws the fighter up out of the pool.
 constexpr float kLavaPushUp = 0.12f;
+
+// The abyss: a lava-layer floor at the bottom of every gap and beyond every edge, just above the
+// bottom limit. A fall ends there as it does on the limit, and a computer fighter's terrain ray
+// that looks over an edge finds lava (a drop it keeps away from) where it found nothing before.
+constexpr float kAbyssTop = -20.0f;
+constexpr float kAbyssThickness = 2.0f;
 
 // Draw order of the map's sprites.
 constexpr int kOrderBackDecor = -5;

@@ -5,6 +5,7 @@
 
 #include "menus/menu_manager.hpp"
 #include "platform/audio/clip_generator.hpp"
+#include "platform/audio/note_curves.hpp"
 #include "platform/runtime/curve.hpp"
 #include "scenes/menu/menu_scene_parts.hpp"
 
@@ -18,24 +19,11 @@ namespace {
 
 constexpr int kSampleRate = 22050;
 
-// The generator takes the length of one wave, in seconds.
-constexpr float wave(float hertz) { return 1.0f / hertz; }
-
-// Notes held flat, each gliding into the next over `glide` seconds.
-Curve notes(const std::vector<float>& hertz, float noteSeconds, float glide, float endSeconds) {
-  std::vector<CurveKey> keys;
-  for (size_t i = 0; i < hertz.size(); ++i) {
-    const float start = static_cast<float>(i) * noteSeconds;
-    if (i > 0) keys.push_back({start + glide, wave(hertz[i])});
-    keys.push_back({i + 1 < hertz.size() ? start + noteSeconds : endSeconds, wave(hertz[i])});
-  }
-  return Curve(keys);
-}
 
 AudioClipRef blip(std::string_view name, std::vector<float> hertz, float noteSeconds, float loudness) {
   const float length = noteSeconds * static_cast<float>(hertz.size());
   const Curve volume({{0.0f, loudness}, {length * 0.7f, loudness * 0.8f}, {length, 0.0f}});
-  return platform::generateClip(str(name), volume, notes(hertz, noteSeconds, 0.005f, length), {}, kSampleRate);
+  return platform::generateClip(str(name), volume, platform::heldNotes(hertz, noteSeconds, 0.005f, length), {}, kSampleRate);
 }
 
 AudioClipRef music() {
@@ -52,7 +40,7 @@ AudioClipRef music() {
   }
   const float length = note * static_cast<float>(line.size());
   loud.push_back({length, 0.05f});
-  return platform::generateClip("menuMusic", Curve(loud), notes(line, note, 0.01f, length), {0.004f, 5.0f, 0.0f},
+  return platform::generateClip("menuMusic", Curve(loud), platform::heldNotes(line, note, 0.01f, length), {0.004f, 5.0f, 0.0f},
                                 kSampleRate);
 }
 

@@ -213,5 +213,20 @@ TEST(BotAiTest, WithNoEnemyLeftTheBotStopsScanningOutsideSurvivalOnly) {
   }
 }
 
+TEST(BotAiTest, ATerrainRayThatKeepsFindingNothingIsLoggedOnceNotAtEveryScan) {
+  BotArena fight;
+  std::vector<std::string> lines;
+  platform::log::setSink([&](platform::log::Level, std::string_view line) {
+    if (line.starts_with(settings::kLogTerrainRayMissed)) lines.emplace_back(line);
+  });
+  // The arena's ground ends at x = 100: the right ray of a bot standing at its edge finds nothing.
+  BotAi* bot = fight.spawnBot(97.5f, 0, 2);
+  fight.arena.spawnFighter(91.0f, 1, 0);
+  std::vector<Scan> scans = fight.run(*bot, 100);
+  platform::log::setSink(nullptr);
+  ASSERT_GE(scans.size(), 8u);  // level 2 scans every 0.1 s from its first scan
+  EXPECT_EQ(lines.size(), 1u);
+}
+
 }  // namespace
 }  // namespace core::testing

@@ -55,6 +55,7 @@ TEST(FighterRulesTest, AnArmStunAboveOneLeavesTheHandToThePhysics) {
   for (int stunned : {0, 1}) {
     FighterArena arena;
     PlayerDirection* f = standing(arena);
+    f->speed = 12.0f;  // a fast hand, whatever the template's
     const float start = f->rb->position().y - f->corpsR->position().y;
     for (int i = 0; i < 10; ++i) {
       if (stunned) f->stunBras = 1000.0f;

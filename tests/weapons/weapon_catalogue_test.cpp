@@ -1,13 +1,12 @@
 // Every weapon of the table whose template is built, on a real fighter: it builds and has a
 // controller, it claims its limbs (a second copy on the same limbs is refused), the stick moves it,
-// and letting the stick go after a push switches one of its powers on. A number whose weapon is not
-// built yet is skipped here (the table test covers its stand-in), so this keeps working as the
-// families land.
+// letting the stick go after a push switches one of its powers on, and every power fires in play.
+// A number whose weapon is not built yet is skipped here (the table test covers its stand-in), so
+// this keeps working as the families land.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,6 +91,34 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
                                 << " power";
   w.push(30);
   w.release();
+  EXPECT_EQ(platform::log::errorCount(), 0) << entry().name;
+}
+
+// Every power of the weapon starts in play: pushes and releases, each after the cooldown has run
+// out, until each one has fired (multi-power weapons draw their next power at random, the gun's
+// auto-fire starts while the stick is held; every third release waits kPatience steps more, for a
+// power that only a patient player gets). A power that never fires fails here.
+TEST_P(WeaponCatalogueTest, EachOfItsPowersFiresWithinSomeReleases) {
+  constexpr int kReleases = 40;
+  constexpr int kLongestWait = 600;  // steps of a held stick waiting for the cooldown
+  constexpr int kPatience = 200;     // steps more, every third release
+  WeaponOnFighter w(entry().build(), 1);
+  ASSERT_NE(w.controller, nullptr) << entry().name;
+  const std::vector<core::ABILITY_CLASS*> powers = w.powers();
+  auto allFired = [&powers] {
+    for (const core::ABILITY_CLASS* p : powers)
+      if (p->activations() == 0) return false;
+    return true;
+  };
+  w.push(kPastTheStartLock);
+  for (int i = 0; i < kReleases && !allFired(); ++i) {
+    for (int wait = 0; wait < kLongestWait && w.base && w.base->TimeAbilityActive > 0; ++wait) w.push(1);
+    if (i % 3 == 2) w.push(kPatience);
+    w.push(2, i % 2 == 0 ? kPushed : Vec2{-1.0f, 0.3f});
+    w.release();
+  }
+  for (size_t i = 0; i < powers.size(); ++i)
+    EXPECT_GT(powers[i]->activations(), 0) << entry().name << ": power " << i << " never fired";
   EXPECT_EQ(platform::log::errorCount(), 0) << entry().name;
 }
 

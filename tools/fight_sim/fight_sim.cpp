@@ -4,107 +4,34 @@
 // data folder of its own (the player's settings neither change the fight nor are written).
 //
 //   fight_sim --seed 7 --map 0 --slots 3:0,3:1 --weapons 1,1 --steps 30000
+//   fight_sim --table idle,l2l0,l2l2 --maps all --seeds 10 --jobs 4
 #include <cstdio>
 #include <string>
 
-#include "core/store/game_manager.hpp"
-#include "core/modes/survival_settings.hpp"
-#include "core/modes/survivor_map_generation.hpp"
-#include "core/fight/stickman_manag.hpp"
-#include "platform/app/engine.hpp"
-#include "platform/render/render_backend.hpp"
-#include "platform/runtime/log.hpp"
-#include "platform/runtime/random.hpp"
-#include "platform/runtime/world.hpp"
-#include "platform/storage/temporary_data_folder.hpp"
-#include "scenes/fight/fight_scene.hpp"
-#include "scenes/registry/register_scenes.hpp"
+#include "tools/fight_sim/fight_run.hpp"
 #include "tools/fight_sim/fight_sim_options.hpp"
 #include "tools/fight_sim/fight_sim_settings.hpp"
-
-namespace {
-
-namespace s = fight_sim::settings;
-
-int presentSlots(const fight_sim::Options& o) {
-  int n = 0;
-  for (const fight_sim::SlotSetup& slot : o.slots) n += slot.type != -1 ? 1 : 0;
-  return n;
-}
-
-// The slot set-up as the menu leaves it in the store.
-void writeSetUp(core::GameManager& gm, const fight_sim::Options& o) {
-  for (std::size_t i = 0; i < o.slots.size(); ++i) {
-    gm.TypePl[i] = o.slots[i].type;
-    gm.TeamPl[i] = o.slots[i].team;
-    gm.weaponOf(static_cast<int>(i)) = o.slots[i].weapon;
-  }
-  const int present = presentSlots(o);
-  gm.Mode = present <= 2 ? 2 : present;
-  gm.map = o.map;
-  gm.RandomSameWeapon = false;
-  if (o.survival) {
-    for (std::size_t i = 1; i < o.slots.size(); ++i) gm.TypePl[i] = -1;
-    gm.Mode = 5;
-    gm.Survival = true;
-    gm.TwoPlayerSurvival = false;
-    gm.mapSurvival = -1;
-  }
-}
-
-// The survival run ends when its replay button shows; prints the score.
-int runSurvival(platform::World& world, const fight_sim::Options& o) {
-  auto* run = world.findObjectOfType<core::SurvivorMapGeneration>();
-  auto ended = [&world] { return world.find(core::survival_settings::kReplayButton) != nullptr; };
-  while (world.stepCount() < o.steps && !ended()) {
-    world.runFrame(s::kFrameSeconds);
-    if (!run) run = world.findObjectOfType<core::SurvivorMapGeneration>();
-  }
-  const int score = run ? run->TimeRecord : 0;
-  std::printf("%s%d%s%s%s\n", std::string(ended() ? s::kSurvivalScore : s::kSurvivalUnfinished).c_str(), score,
-              std::string(s::kAfter).c_str(), std::to_string(world.stepCount()).c_str(), std::string(s::kSteps).c_str());
-  return 0;
-}
-
-}  // namespace
+#include "tools/fight_sim/fight_table.hpp"
 
 int main(int argc, char** argv) {
+  namespace s = fight_sim::settings;
   const std::optional<fight_sim::Options> options = fight_sim::parseOptions(argc, argv);
   if (!options) {
     std::fprintf(stderr, "%s\n", std::string(s::kUsage).c_str());
     return 2;
   }
-  platform::storage::TemporaryDataFolder data;  // the player's data is neither read nor changed
-  {
-    platform::World world;
-    platform::EngineDef def;
-    def.soundDevice = false;
-    def.windowEvents = false;
-    def.app.reachability.fixedAnswer = true;  // never reaches out to the network
-    platform::Engine engine = platform::addEngineServices(world, std::move(def));
-    (void)engine;
-    platform::random().setSeed(options->seed);
+  if (!options->table.matchups.empty()) return fight_sim::runTable(*options, stdout);
 
-    scenes::registerScenes(world);
-    world.loadScene(scenes::fight::kSceneNumber);
-    world.applyPendingLoad();
-    core::GameManager* gm = core::GameManager::instance.get();
-    auto* fight = world.findObjectOfType<core::StickmanManag>();
-    if (!gm || !fight) {
-      platform::log::error(s::kNoFightScene);
-      return 1;
-    }
-    // Read when the scene's components start, in the first step.
-    writeSetUp(*gm, *options);
-    if (options->survival) return runSurvival(world, *options);
-
-    while (world.stepCount() < options->steps && !fight->VictoryCalc) world.runFrame(s::kFrameSeconds);
-    const std::string steps = std::to_string(world.stepCount());
-    if (fight->VictoryCalc)
-      std::printf("%s%d%s%s%s\n", std::string(s::kWinner).c_str(), fight->WinningTeam, std::string(s::kAfter).c_str(),
-                  steps.c_str(), std::string(s::kSteps).c_str());
-    else
-      std::printf("%s%s%s\n", std::string(s::kNoWinner).c_str(), steps.c_str(), std::string(s::kSteps).c_str());
-  }
+  const fight_sim::FightResult r = fight_sim::runFight(*options);
+  if (!r.built) return 1;
+  const std::string steps = std::to_string(r.steps);
+  if (options->survival)
+    std::printf("%s%d%s%s%s\n", std::string(r.ended ? s::kSurvivalScore : s::kSurvivalUnfinished).c_str(),
+                r.survivalScore, std::string(s::kAfter).c_str(), steps.c_str(), std::string(s::kSteps).c_str());
+  else if (r.ended)
+    std::printf("%s%d%s%s%s\n", std::string(s::kWinner).c_str(), r.winningTeam, std::string(s::kAfter).c_str(),
+                steps.c_str(), std::string(s::kSteps).c_str());
+  else
+    std::printf("%s%s%s\n", std::string(s::kNoWinner).c_str(), steps.c_str(), std::string(s::kSteps).c_str());
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +58,50 @@ bool parseWeapons(std::string_view text, Options& o) {
   return true;
 }
 
+bool parseMatchups(std::string_view text, Options& o) {
+  o.table.matchups.clear();
+  for (std::string_view name : splitList(text)) {
+    if (name == settings::kMatchupIdle) o.table.matchups.push_back(Matchup::IdleHuman);
+    else if (name == settings::kMatchupLevel2Vs0) o.table.matchups.push_back(Matchup::Level2Vs0);
+    else if (name == settings::kMatchupLevel2Vs2) o.table.matchups.push_back(Matchup::Level2Vs2);
+    else return false;
+  }
+  return !o.table.matchups.empty();
+}
+
+bool parseMaps(std::string_view text, Options& o) {
+  o.table.maps.clear();
+  if (text == settings::kAllMaps) {
+    for (int m = 0; m <= settings::kLastBuiltInMap; ++m)
+      if (m != settings::kRandomMap) o.table.maps.push_back(m);
+    return true;
+  }
+  for (std::string_view number : splitList(text)) {
+    int m = 0;
+    if (!parseNumber(number, m) || m < 0) return false;
+    o.table.maps.push_back(m);
+  }
+  return true;
+}
+
 }  // namespace
+
+Options fightOf(const Options& base, Matchup matchup, int map, int seed) {
+  Options o = base;
+  o.table = {};
+  o.map = map;
+  o.seed = static_cast<std::uint64_t>(seed);
+  o.survival = false;
+  int first = 3, second = 3;  // slot types
+  if (matchup == Matchup::IdleHuman) first = 0, second = 1;
+  else if (matchup == Matchup::Level2Vs0) first = 3, second = 1;
+  if (seed % 2 == 0) std::swap(first, second);
+  o.slots[0] = {first, 0, base.slots[0].weapon};
+  o.slots[1] = {second, 1, base.slots[1].weapon};
+  o.slots[2] = {-1, 2, base.slots[2].weapon};
+  o.slots[3] = {-1, 3, base.slots[3].weapon};
+  return o;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv) {
   Options o;
@@ -68,8 +112,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   o.slots[1] = {3, 1, 1};
   o.slots[2] = {-1, 2, 1};
   o.slots[3] = {-1, 3, 1};
+  bool stepsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
+    stepsGiven = stepsGiven || option == settings::kStepsOption;
     if (i + 1 >= argc) return std::nullopt;
     const std::string_view value = argv[++i];
     bool ok = false;
@@ -78,9 +124,16 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     else if (option == settings::kStepsOption) ok = parseNumber(value, o.steps) && o.steps > 0;
     else if (option == settings::kSlotsOption) ok = parseSlots(value, o);
     else if (option == settings::kWeaponsOption) ok = parseWeapons(value, o);
+    else if (option == settings::kTableOption) ok = parseMatchups(value, o);
+    else if (option == settings::kMapsOption) ok = parseMaps(value, o);
+    else if (option == settings::kSeedsOption) ok = parseNumber(value, o.table.seeds) && o.table.seeds > 0;
+    else if (option == settings::kJobsOption)
+      ok = parseNumber(value, o.table.jobs) && o.table.jobs >= 1 && o.table.jobs <= settings::kMostJobs;
     else if (option == settings::kModeOption) ok = (o.survival = value == settings::kModeSurvival) || value == settings::kModeVersus;
     if (!ok) return std::nullopt;
   }
+  if (o.table.maps.empty()) parseMaps(settings::kAllMaps, o);
+  if (!o.table.matchups.empty() && !stepsGiven) o.steps = settings::kTableSteps;
   return o;
 }
 

@@ -10,12 +10,26 @@ inline constexpr std::string_view kSlotsOption = "--slots";      // CODES: per s
 inline constexpr std::string_view kWeaponsOption = "--weapons";  // LIST: weapon numbers per slot (0 random)
 inline constexpr std::string_view kStepsOption = "--steps";      // N: the longest fight, physics steps
 inline constexpr std::string_view kModeOption = "--mode";        // versus (default) or survival
+inline constexpr std::string_view kTableOption = "--table";      // LIST: match-ups run over maps and seeds
+inline constexpr std::string_view kMapsOption = "--maps";        // LIST or "all": the table's maps
+inline constexpr std::string_view kSeedsOption = "--seeds";      // N: the table's seeds, 1 to N
+inline constexpr std::string_view kJobsOption = "--jobs";        // N: fights at once, 1 to 4
+inline constexpr std::string_view kMatchupIdle = "idle";         // idle human against level 0
+inline constexpr std::string_view kMatchupLevel2Vs0 = "l2l0";    // level 2 against level 0
+inline constexpr std::string_view kMatchupLevel2Vs2 = "l2l2";    // level 2 against level 2
+inline constexpr std::string_view kAllMaps = "all";
 inline constexpr std::string_view kModeVersus = "versus";
 inline constexpr std::string_view kModeSurvival = "survival";    // slot 1 runs the survival course alone
 inline constexpr std::string_view kUsage =
     "usage: fight_sim [--seed S] [--map M] [--slots TYPE[:TEAM],...] [--weapons N,...] [--steps N] [--mode versus|survival]\n"
     "  TYPE: -1 absent, 0 human (stands still), 1 to 3 computer fighter of level 0 to 2;\n"
-    "  TEAM defaults to the slot's index; slots left out are absent.";
+    "  TEAM defaults to the slot's index; slots left out are absent.\n"
+    "       fight_sim --table idle,l2l0,l2l2 [--maps all|M,...] [--seeds N] [--jobs N] [--steps N] [--weapons N,N]\n"
+    "  runs each match-up on every map with seeds 1 to N (sides swap on even seeds) and prints a table:\n"
+    "  the idle human's loss rate and median fight, level 2's win rate over level 0, how many level-2\n"
+    "  fights end and"
+    " their median time, and the longest a computer fighter stood still while an enemy lived and none\n"
+    "  was within striking distance.";
 inline constexpr std::string_view kWinner = "winner team ";
 inline constexpr std::string_view kAfter = " after ";
 inline constexpr std::string_view kNoWinner = "no winner after ";
@@ -27,6 +41,12 @@ inline constexpr std::string_view kNoFightScene = "fight_sim: the fight scene is
 inline constexpr unsigned long long kDefaultSeed = 1;
 inline constexpr int kDefaultMap = 0;
 inline constexpr int kDefaultSteps = 30000;
+inline constexpr int kTableSteps = 9000;          // a table's fights last at most 3 minutes
+inline constexpr int kMostJobs = 4;
+inline constexpr int kLastBuiltInMap = 41;
+inline constexpr int kRandomMap = 21;
+inline constexpr float kStillRadius = 1.0f;        // metres a torso may wander and still stand still
+inline constexpr float kStrikingDistance = 6.0f;   // metres between torsos within which fighters are fighting
 inline constexpr float kFrameSeconds = 0.02f;  // one physics step per frame at the fight's step length
 
 }  // namespace fight_sim::settings

@@ -37,11 +37,15 @@
 #include "weapons/cards/card_cont.hpp"
 #include "weapons/cards/cards_settings.hpp"
 #include "weapons/cards/carte_trow.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
+using kit::sweepClip;
 
 using platform::Color;
 using platform::Vec2;
@@ -110,27 +114,15 @@ const core::ParticleConteneur& cardList() {
   return list;
 }
 
-platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd,
-                            platform::Vec3 vibrato = {}) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), vibrato, 22050);
-}
-
 struct CardSounds {
-  platform::AudioClipRef flick = clip("cardFlick", 0.07f, 0.3f, 1.0f / 1800.0f, 1.0f / 900.0f);
-  platform::AudioClipRef boom = clip("cardBoom", 0.35f, 0.7f, 1.0f / 150.0f, 1.0f / 40.0f, {0.03f, 0.5f, 0.0f});
-  platform::AudioClipRef snap = clip("cardTether", 0.15f, 0.4f, 1.0f / 400.0f, 1.0f / 700.0f);
-  platform::AudioClipRef warp = clip("cardSwap", 0.3f, 0.45f, 1.0f / 300.0f, 1.0f / 1200.0f, {0.02f, 0.6f, 0.0f});
+  platform::AudioClipRef flick = sweepClip("cardFlick", 0.07f, 0.3f, 1.0f / 1800.0f, 1.0f / 900.0f);
+  platform::AudioClipRef boom = sweepClip("cardBoom", 0.35f, 0.7f, 1.0f / 150.0f, 1.0f / 40.0f, {0.03f, 0.5f, 0.0f});
+  platform::AudioClipRef snap = sweepClip("cardTether", 0.15f, 0.4f, 1.0f / 400.0f, 1.0f / 700.0f);
+  platform::AudioClipRef warp = sweepClip("cardSwap", 0.3f, 0.45f, 1.0f / 300.0f, 1.0f / 1200.0f, {0.02f, 0.6f, 0.0f});
 };
 
 const CardSounds& sounds() {
   static const CardSounds s;
-  return s;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
   return s;
 }
 

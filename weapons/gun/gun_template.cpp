@@ -39,11 +39,15 @@
 #include "weapons/gun/gun_trile_shot.hpp"
 #include "weapons/shared/destroy_on_hit.hpp"
 #include "weapons/shared/instante_projectil.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
+using kit::sweepClip;
 
 using platform::Color;
 using platform::Vec2;
@@ -121,25 +125,14 @@ const core::ParticleConteneur& volleyBullets() {
   return list;
 }
 
-platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd) {
-  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loud, length, 0.0f),
-                                platform::Curve::linear(0.0f, waveStart, length, waveEnd), {}, 22050);
-}
-
 const platform::AudioClipRef& shotSound() {
-  static const platform::AudioClipRef c = clip(kClipShot, 0.08f, 0.4f, 1.0f / 900.0f, 1.0f / 300.0f);
+  static const platform::AudioClipRef c = sweepClip(kClipShot, 0.08f, 0.4f, 1.0f / 900.0f, 1.0f / 300.0f);
   return c;
 }
 
 const platform::AudioClipRef& volleySound() {
-  static const platform::AudioClipRef c = clip(kClipVolley, 0.18f, 0.55f, 1.0f / 500.0f, 1.0f / 120.0f);
+  static const platform::AudioClipRef c = sweepClip(kClipVolley, 0.18f, 0.55f, 1.0f / 500.0f, 1.0f / 120.0f);
   return c;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->sortingOrder = order;
-  return s;
 }
 
 struct BulletTuning {

@@ -53,7 +53,8 @@ void projAutour::BuildRing() {
     auto* itemEffect = item->object().getComponent<core::EFFECT_CLASS>();
     if (!itemEffect) continue;
     itemEffect->Init(link, owner, team);
-    platform::log::info(std::string("projAutour: ring projectile linked to ") + (link ? link->object().name : "nothing"));
+    platform::log::info(std::string("projAutour: ring projectile linked to ") +
+                        (link ? std::string(link->object().name) : "nothing"));
   }
 }
 

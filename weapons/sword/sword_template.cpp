@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/fight/layers.hpp"
+#include "core/game_settings.hpp"
 #include "core/weapon_base/collision_weapon.hpp"
 #include "core/weapon_base/effect.hpp"
-#include "core/game_settings.hpp"
-#include "core/fight/layers.hpp"
 #include "core/weapon_base/particle_col_team.hpp"
 #include "platform/physics/capsule_collider.hpp"
 #include "platform/physics/hinge_joint.hpp"
@@ -27,6 +27,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/sword/sword_cont.hpp"
 #include "weapons/sword/sword_dash.hpp"
@@ -35,6 +36,8 @@
 namespace weapons {
 
 namespace {
+
+using kit::addSprite;
 
 using platform::Color;
 using platform::Vec2;
@@ -90,14 +93,6 @@ const core::ColorSheme& teamColours() {
 const core::ParticleConteneur& dashEffects() {
   static const core::ParticleConteneur effects{{&swordDashFlowTemplate()}};
   return effects;
-}
-
-platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, Vec2 size, Color color, int order,
-                            Vec2 offset = {}) {
-  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
-  s->offset = offset;
-  s->sortingOrder = order;
-  return s;
 }
 
 void buildSword(platform::SceneObject& root) {

@@ -56,4 +56,43 @@ TEST(MixerCore, HandOverBetweenGameAndAudioThreadsLosesNothing) {
   EXPECT_EQ(clip.use_count(), 1);  // no voice kept a reference
 }
 
+// The silent back end only moves voices on: every voice must end on the very buffer it ends on
+// when mixed, whatever its clip rate (the step through the clip), length or start delay.
+TEST(MixerCore, SilentAdvanceEndsEveryVoiceOnTheBufferMixingEndsIt) {
+  struct Voice {
+    int clipRate;
+    int clipFrames;
+    float delaySeconds;
+  };
+  const std::vector<Voice> voices = {{44100, 300, 0.0f},  {11025, 64, 0.0f}, {22050, 1, 0.0f},
+                                     {48000, 999, 0.01f}, {8000, 333, 0.002f}, {44100, 37, 0.0f}};
+  auto endBuffers = [&](bool silent) {
+    MixerCore core(44100, 16);
+    for (size_t i = 0; i < voices.size(); ++i) {
+      VoiceCommand play;
+      play.voice = i + 1;
+      play.clip = std::make_shared<const AudioClip>("v", 1, voices[i].clipRate,
+                                                    std::vector<float>(static_cast<size_t>(voices[i].clipFrames), 0.5f));
+      play.delaySeconds = voices[i].delaySeconds;
+      core.post(play);
+    }
+    std::vector<int> endedAt(voices.size(), -1);
+    std::vector<float> buffer(2 * 37);
+    std::vector<VoiceId> ended;
+    for (int b = 0; b < 100; ++b) {
+      if (silent)
+        core.advanceSilently(37);
+      else
+        core.render(buffer.data(), 37);
+      ended.clear();
+      core.collectEnded(ended);
+      for (VoiceId id : ended) endedAt[id - 1] = b;
+    }
+    return endedAt;
+  };
+  const std::vector<int> mixed = endBuffers(false);
+  EXPECT_EQ(std::count(mixed.begin(), mixed.end(), -1), 0);  // every voice ends inside the run
+  EXPECT_EQ(endBuffers(true), mixed);
+}
+
 }  // namespace

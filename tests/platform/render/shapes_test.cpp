@@ -2,6 +2,7 @@
 // transforms, sort order, tiling and writable textures.
 #include <memory>
 
+#include "platform/render/line_renderer.hpp"
 #include "platform/render/writable_texture.hpp"
 #include "render_fixture.hpp"
 
@@ -49,6 +50,41 @@ TEST_F(ShapesTest, ConcavePolygonLeavesItsNotchEmpty) {
   EXPECT_TRUE(near(at({0, -1}), kGreen));
   EXPECT_TRUE(near(at({-1.8f, 1.5f}), kGreen));
   EXPECT_TRUE(near(at({1.8f, 1.5f}), kGreen));
+}
+
+// A concave polygon is drawn in pieces: translucent, every covered pixel must be blended exactly
+// once (no seam drawn twice, no gap left) and nothing outside it touched.
+TEST_F(ShapesTest, ConcavePiecesMeetWithoutSeamsOrGaps) {
+  Sprite* l = addSprite(SpriteShape::Polygon, {1, 1}, Color{1.0f, 1.0f, 1.0f, 0.5f});
+  l->points = {{-4.03f, -4.07f}, {4.11f, -3.94f}, {3.97f, 0.13f}, {0.07f, -0.09f}, {0.12f, 4.05f}, {-3.91f, 3.96f}};
+  drawFrame();
+  const Pixel inside = at({-2.0f, -2.0f});
+  EXPECT_TRUE(near(inside, Pixel{128, 128, 128, 255}));
+  int wrong = 0;
+  for (int y = -36; y <= 36; ++y)
+    for (int x = -36; x <= 36; ++x) {
+      const Vec2 p{static_cast<float>(x) * 0.1f, static_cast<float>(y) * 0.1f};
+      const bool notch = p.x > 0.5f && p.y > 0.5f;
+      if (!notch && p.x > -0.3f && p.y > -0.4f) continue;  // the notch's edges: not probed
+      const Pixel got = at(p);
+      const Pixel want = notch ? Pixel{0, 0, 0, 255} : inside;
+      wrong += (got.r != want.r || got.g != want.g || got.b != want.b) ? 1 : 0;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+// A lone upright line blending from one colour to the other: a band that shades along its length.
+TEST_F(ShapesTest, UprightLineBlendsAlongItsLength) {
+  auto* line = world.createObject("band")->addComponent<LineRenderer>();
+  line->setPositions({{0, -4, 0}, {0, 4, 0}});
+  line->setWidth(6.0f);
+  line->setColors(Color{1, 0, 0, 1}, Color{0, 0, 1, 1});
+  drawFrame();
+  EXPECT_TRUE(near(at({0.0f, -3.95f}), Pixel{252, 0, 3, 255}, 4));
+  EXPECT_TRUE(near(at({2.9f, 0.05f}), Pixel{127, 0, 128, 255}, 4));
+  EXPECT_TRUE(near(at({-2.9f, 3.95f}), Pixel{3, 0, 252, 255}, 4));
+  EXPECT_TRUE(near(at({3.2f, 0.0f}), Pixel{0, 0, 0, 255}, 0));  // outside the width
+  EXPECT_TRUE(near(at({0.0f, 4.2f}), Pixel{0, 0, 0, 255}, 0));  // past the end
 }
 
 TEST_F(ShapesTest, AlphaBlendsOverWhatIsBelow) {

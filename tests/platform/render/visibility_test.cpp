@@ -116,5 +116,33 @@ TEST_F(VisibilityTest, AHookMayDestroyItsObject) {
   EXPECT_EQ(world.find("leaver"), nullptr);
 }
 
+// Sprites nobody watches are not followed each frame, but still answer isVisible, and a watcher
+// added later hears the sprite's state as a new sprite's would be told.
+TEST_F(VisibilityTest, UnwatchedSpritesAnswerWhenAskedAndALateWatcherHearsTheState) {
+  SceneObject* o = world.createObject("plain");
+  auto* plain = o->addComponent<Sprite>(SpriteShape::Rectangle, Vec2{2, 2}, Color{});
+  EXPECT_FALSE(plain->isVisible());  // no frame drawn yet
+  frame();
+  EXPECT_TRUE(plain->isVisible());
+  o->transform().setPosition({50, 0});
+  frame();
+  EXPECT_FALSE(plain->isVisible());
+  o->transform().setPosition({0, 0});
+  frame();
+  auto* late = o->addComponent<VisibilityCounter>();
+  frame();
+  EXPECT_EQ(late->becameVisible, 1);
+  EXPECT_TRUE(plain->isVisible());
+  plain->setEnabled(false);
+  EXPECT_TRUE(plain->isVisible());  // followed now: the state of the last frame
+  frame();
+  EXPECT_FALSE(plain->isVisible());
+  EXPECT_EQ(late->becameInvisible, 1);
+  world.destroy(late);  // unwatched again: it answers when asked, as before
+  frame();
+  plain->setEnabled(true);
+  EXPECT_TRUE(plain->isVisible());
+}
+
 }  // namespace
 }  // namespace platform

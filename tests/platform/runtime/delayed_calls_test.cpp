@@ -1,7 +1,10 @@
 // Delayed and repeating calls by name on the game clock.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/world.hpp"
@@ -105,6 +108,77 @@ TEST_F(DelayedCallsTest, TimeScaleZeroStopsCalls) {
   world.setTimeScale(1.0f);
   world.runFrame(0.02f);
   EXPECT_EQ(log.size(), 1u);
+}
+
+// The queue on its own, with many owners: each owner's calls are found among all the others,
+// reused slots carry nothing over, and calls run by due time then request order.
+TEST(DelayedCallsQueueTest, ManyOwnersKeepTheirOwnCallsThroughReuse) {
+  DelayedCalls calls;
+  auto alive = std::make_shared<LifeToken>();
+  std::array<int, 300> owners{};
+  std::vector<std::pair<int64_t, int>> fired;  // (due, owner) in firing order
+  for (int round = 0; round < 2; ++round) {
+    fired.clear();
+    for (int i = 0; i < 300; ++i) {
+      const int64_t due = (i * 7) % 11;
+      calls.add(&owners[i], alive, "a", due, 0, [&fired, due, i] { fired.push_back({due, i}); });
+      calls.add(&owners[i], alive, "b", due, 0, [&fired, due, i] { fired.push_back({due, i}); });
+    }
+    calls.add(&owners[5], alive, "a", 3, 0, [&fired] { fired.push_back({3, 5}); });  // a second "a"
+    calls.cancel(&owners[5], "a");
+    calls.cancelAll(&owners[9]);
+    EXPECT_FALSE(calls.pending(&owners[5], "a"));
+    EXPECT_TRUE(calls.pending(&owners[5], "b"));
+    EXPECT_FALSE(calls.pending(&owners[9], "b"));
+    EXPECT_TRUE(calls.pending(&owners[299], "a"));
+    EXPECT_FALSE(calls.pending(&owners[299], "c"));
+    calls.runDue(100);
+    ASSERT_EQ(fired.size(), 597u);
+    for (size_t k = 1; k < fired.size(); ++k) {
+      ASSERT_LE(fired[k - 1].first, fired[k].first);
+      if (fired[k - 1].first == fired[k].first) {
+        ASSERT_LE(fired[k - 1].second, fired[k].second);
+      }
+    }
+    EXPECT_FALSE(calls.pending(&owners[299], "a"));
+    EXPECT_EQ(calls.size(), 0u);
+  }
+}
+
+TEST(DelayedCallsQueueTest, AnOwnerAtAReusedAddressStartsWithNoCalls) {
+  DelayedCalls calls;
+  auto gone = std::make_shared<LifeToken>();
+  auto next = std::make_shared<LifeToken>();
+  int owner = 0;  // one address for a destroyed owner and the one made in its place
+  std::vector<std::string> log;
+  calls.add(&owner, gone, "Expire", 50, 0, [&] { log.push_back("old"); });
+  calls.cancelAll(&owner);
+  calls.add(&owner, next, "Expire", 60, 0, [&] { log.push_back("new"); });
+  EXPECT_TRUE(calls.pending(&owner, "Expire"));
+  calls.runDue(55);  // the old call comes due, cancelled, while the new owner's waits
+  EXPECT_TRUE(calls.pending(&owner, "Expire"));
+  calls.cancel(&owner, "Expire");
+  EXPECT_FALSE(calls.pending(&owner, "Expire"));
+  calls.runDue(100);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(DelayedCallsQueueTest, AFiringCallIsNoLongerPendingUnlessItRepeats) {
+  DelayedCalls calls;
+  auto alive = std::make_shared<LifeToken>();
+  int owner = 0;
+  std::array<int, 40> big{};  // too large to be kept inside the call
+  big[39] = 7;
+  std::vector<bool> seen;
+  calls.add(&owner, alive, "once", 10, 0, [&] { seen.push_back(calls.pending(&owner, "once")); });
+  calls.add(&owner, alive, "tick", 10, 10, [&calls, &owner, &seen, big] {
+    seen.push_back(calls.pending(&owner, "tick") && big[39] == 7);
+  });
+  calls.runDue(10);
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+  alive->alive = false;  // the owner is gone: its repeating call is dropped unfired
+  calls.runDue(20);
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 }  // namespace

@@ -34,6 +34,73 @@ TEST(WorldFindTest, FindsSkipInactiveUnlessAskedAndReturnTheOldestLiveMatch) {
   EXPECT_NE(world.findObjectOfType<Marker>(true), nullptr);
 }
 
+struct Tagged {  // an interface that is not a component
+  virtual ~Tagged() = default;
+  int tagValue = 0;
+};
+struct TaggedMarker : Marker, Tagged {};
+
+std::vector<int> valuesOf(const std::vector<Marker*>& found) {
+  std::vector<int> out;
+  for (Marker* m : found) out.push_back(m->value);
+  return out;
+}
+
+TEST(WorldFindTest, FindsByTypeKeepCreationOrderAsComponentsComeAndGo) {
+  World world;
+  SceneObject* a = world.createObject("a");
+  SceneObject* b = world.createObject("b");
+  SceneObject* c = world.createObject("c");
+  c->addComponent<Marker>()->value = 3;
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), std::vector<int>{3});  // the list starts here
+  // Added later to older objects: found where a walk over the objects finds them.
+  a->addComponent<Marker>()->value = 1;
+  auto* onB = b->addComponent<Derived>();
+  onB->value = 2;
+  a->addComponent<TaggedMarker>()->value = 11;
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), (std::vector<int>{1, 11, 2, 3}));
+  EXPECT_EQ(world.findObjectOfType<Derived>(), onB);
+  ASSERT_EQ(world.findObjectsOfType<Tagged>().size(), 1u);
+  EXPECT_EQ(static_cast<Marker*>(a->getComponent<TaggedMarker>())->value, 11);
+  EXPECT_EQ(a->getComponent<Tagged>(), static_cast<Tagged*>(a->getComponent<TaggedMarker>()));
+  // Destroyed: gone at once, and freed at the end of the frame without a trace.
+  world.destroy(onB);
+  world.destroy(c);
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), (std::vector<int>{1, 11}));
+  EXPECT_EQ(world.findObjectOfType<Derived>(), nullptr);
+  world.runFrame(0.02f);
+  SceneObject* d = world.createObject("d");
+  d->addComponent<Derived>()->value = 4;
+  b->addComponent<Marker>()->value = 5;
+  EXPECT_EQ(valuesOf(world.findObjectsOfType<Marker>()), (std::vector<int>{1, 11, 5, 4}));
+  EXPECT_EQ(valuesOf(a->getComponents<Marker>()), (std::vector<int>{1, 11}));
+}
+
+TEST(WorldFindTest, FindsByNameFollowRenamesAndKeepTheOldestFirst) {
+  World world;
+  SceneObject* a = world.createObject("Spawner");
+  SceneObject* b = world.createObject("Bullet");
+  SceneObject* c = world.createObject("Bullet");
+  EXPECT_EQ(world.find("Bullet"), b);
+  b->name = "Spent";  // renamed: found under its new name only
+  EXPECT_EQ(world.find("Bullet"), c);
+  EXPECT_EQ(world.find("Spent"), b);
+  a->name = std::string("Bullet");  // the oldest of that name now, though renamed last
+  EXPECT_EQ(world.find("Bullet"), a);
+  SceneObject* copy = world.createObject("x");
+  copy->name = c->name;
+  world.destroy(a);
+  EXPECT_EQ(world.find("Bullet"), c);
+  world.runFrame(0.02f);  // a is freed and leaves the index
+  world.destroy(c);
+  world.runFrame(0.02f);
+  EXPECT_EQ(world.find("Bullet"), copy);
+  EXPECT_EQ(world.find("Spawner"), nullptr);
+  EXPECT_EQ(world.find("x"), nullptr);
+  std::string text = copy->name;  // reads as a plain string
+  EXPECT_EQ(text + "!", "Bullet!");
+}
+
 TEST(WorldFindTest, ComponentLookUpsInParentsAndChildrenKeepHierarchyOrder) {
   World world;
   SceneObject* root = world.createObject("root");
@@ -156,6 +223,27 @@ TEST(WorldTimeTest, FixedStepsFollowFrameTimeWithTheCatchUpCapAndTimeScale) {
   EXPECT_EQ(world.time(), before);
   EXPECT_GT(world.unscaledTime(), 6.0f);
   EXPECT_EQ(world.deltaTime(), 0.0f);
+}
+
+TEST(WorldTimeTest, CatchUpCapLimitsGameTimeAtEveryTimeScale) {
+  // Steps of 0.02 s under the default cap of 1/3 s: a frame runs at most 16 steps (0.32 s).
+  struct Case {
+    float scale;
+    int firstFrameSteps;   // a 5 s frame
+    int secondFrameSteps;  // another, on top of what the first one carried
+  };
+  for (const Case& c : {Case{0.5f, 8, 8}, Case{1.0f, 16, 16}, Case{2.0f, 16, 16}}) {
+    SCOPED_TRACE(c.scale);
+    World world;
+    world.runFrame(0.0f);
+    world.setTimeScale(c.scale);
+    world.runFrame(5.0f);
+    EXPECT_EQ(world.stepCount(), c.firstFrameSteps);
+    EXPECT_EQ(world.timeMicros(), c.firstFrameSteps * 20000);
+    EXPECT_LE(world.deltaTime(), world.maxCatchUp());
+    world.runFrame(5.0f);
+    EXPECT_EQ(world.stepCount(), c.firstFrameSteps + c.secondFrameSteps);
+  }
 }
 
 TEST(WorldTimeTest, StepLengthChangedInAStepHookAppliesToThatStep) {

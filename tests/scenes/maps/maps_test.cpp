@@ -142,9 +142,14 @@ TEST_P(EveryMap, BuildsAndSettlesWithGroundUnderEverySpawn) {
     EXPECT_NEAR(body->position().x, spawn.x, 1.0f) << "slot " << i + 1 << " slid";
   }
 
-  // Everything drawn stays inside the part of the world the fight camera shows.
+  // Everything drawn stays inside the part of the world the fight camera shows, but the abyss,
+  // which lies below it at the bottom of every gap.
   for (Sprite* s : world.findObjectsOfType<Sprite>()) {
     if (!s->object().transform().isChildOf(built.root->transform())) continue;
+    const SceneObject* owner = &s->object();
+    if (owner->name != ms::kAbyssObject && owner->transform().parent())
+      owner = &owner->transform().parent()->object();
+    if (owner->name == ms::kAbyssObject) continue;
     Rect b;
     ASSERT_TRUE(s->worldBounds(b));
     EXPECT_GE(b.x, ms::kViewLeft - 0.01f) << s->object().name;

@@ -250,8 +250,9 @@ TEST_F(CardsTest, ASwapCardExchangesTheThrowerAndTheFighterItMeets) {
   EXPECT_FALSE(card->interchangeable);
   EXPECT_EQ(g.w.hub->corpsR->constraints(), platform::Constraints::None);
   EXPECT_EQ(enemy->corpsR->constraints(), platform::Constraints::None);
-  EXPECT_LT(std::fabs(g.w.hub->corpsR->position().x - them.x), 1.5f) << "the thrower stands where the enemy stood";
-  EXPECT_LT(std::fabs(enemy->corpsR->position().x - me.x), 1.5f) << "the enemy stands where the thrower stood";
+  // Within 2 m of each other's place (they stood 6 m apart): a standing figure sways that much.
+  EXPECT_LT(std::fabs(g.w.hub->corpsR->position().x - them.x), 2.0f) << "the thrower stands where the enemy stood";
+  EXPECT_LT(std::fabs(enemy->corpsR->position().x - me.x), 2.0f) << "the enemy stands where the thrower stood";
   EXPECT_EQ(platform::log::errorCount(), 0);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// One headless fight (or survival run) of the fight simulator, from its options to what a player
+// would have seen: who won and when, and how long a computer fighter stood still.
+#include "tools/fight_sim/fight_sim_options.hpp"
+
+namespace fight_sim {
+
+struct FightResult {
+  bool built = false;          // the fight scene was there to run
+  bool ended = false;          // one team was left (survival: the run ended)
+  int winningTeam = -1;        // the team left, -1 when the fight did not end
+  int steps = 0;               // physics steps run
+  int survivalScore = 0;       // survival runs only
+  int longestStillSteps = 0;   // longest time a computer fighter stayed put while an enemy lived
+  int stillTeam = -1;          // the team of that fighter
+};
+
+// Runs the fight in this process (seeded, fixed frame times, a data folder of its own).
+FightResult runFight(const Options& options);
+
+}  // namespace fight_sim

@@ -1,0 +1,28 @@
+#include "weapons/shared/template_kit.hpp"
+
+#include <string>
+
+#include "platform/audio/clip_generator.hpp"
+#include "platform/runtime/curve.hpp"
+
+namespace weapons::kit {
+
+namespace {
+constexpr int kSampleRate = 22050;  // enough for the short effects of weapons
+}  // namespace
+
+platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, platform::Vec2 size,
+                            platform::Color color, int order, platform::Vec2 offset) {
+  auto* s = o.addComponent<platform::Sprite>(shape, size, color);
+  s->offset = offset;
+  s->sortingOrder = order;
+  return s;
+}
+
+platform::AudioClipRef sweepClip(std::string_view name, float seconds, float loudness, float waveStart,
+                                 float waveEnd, platform::Vec3 vibrato) {
+  return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loudness, seconds, 0.0f),
+                                platform::Curve::linear(0.0f, waveStart, seconds, waveEnd), vibrato, kSampleRate);
+}
+
+}  // namespace weapons::kit
