@@ -67,7 +67,7 @@ float hand2Reach(bool handling, bool inTheAir, Vec2 stick) {
 }
 
 TEST_F(ClawsTest, TheStickMovesHandTwoOnlyWhileTheFeetHaveTouchedTheGround) {
-  for (const Vec2 stick : {Vec2{1.0f, 0.0f}, Vec2{-1.0f, 0.0f}, Vec2{0.0f, 1.0f}}) {
+  for (const Vec2 stick : {Vec2{1.0f, 0.0f}, Vec2{-1.0f, 0.0f}, Vec2{0.7f, -0.7f}}) {
     SCOPED_TRACE(::testing::Message() << "stick " << stick.x << ", " << stick.y);
     EXPECT_GT(hand2Reach(true, false, stick), hand2Reach(false, false, stick) + 0.3f) << "on the ground";
     EXPECT_NEAR(hand2Reach(true, true, stick), hand2Reach(false, true, stick), 1e-4f) << "in the air";
