@@ -1,12 +1,26 @@
 #include "weapons/harp/harp_cont.hpp"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"
 
 namespace weapons {
+
+namespace {
+
+// A diagnostic line "<text><power>" built in place: the draw runs inside a fight's step, which
+// allocates nothing.
+void logPower(std::string_view text, int power) {
+  std::array<char, 48> line{};
+  const size_t n = text.copy(line.data(), line.size() - 2);
+  line[n] = static_cast<char>('0' + (power >= 0 && power <= 9 ? power : 0));
+  platform::log::info(std::string_view(line.data(), n + 1));
+}
+
+}  // namespace
 
 void HarpCont::onStart() {
   WeaponCont::onStart();
@@ -15,7 +29,7 @@ void HarpCont::onStart() {
 
 void HarpCont::onReady() {
   AbilityActive = platform::random().range(0, 3);
-  platform::log::info("harp: power ready " + std::to_string(AbilityActive));
+  logPower("harp: power ready ", AbilityActive);
   if (sp && colSch) sp->color = colSch->colour(AbilityActive, sp->color);
 }
 
@@ -24,7 +38,7 @@ core::ABILITY_CLASS* HarpCont::abilityFor(int power) {
 }
 
 void HarpCont::activePower(int power, int team) {
-  platform::log::info("harp: power fired " + std::to_string(power));
+  logPower("harp: power fired ", power);
   WeaponCont::activePower(power, team);
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/pickaxe/pickaxe_cont.hpp"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "core/fighter/player_direction.hpp"
 #include "core/weapon_base/collision_weapon.hpp"
@@ -16,6 +17,19 @@
 
 namespace weapons {
 
+namespace {
+
+// A diagnostic line "<text><power>" built in place: the draw runs inside a fight's step, which
+// allocates nothing.
+void logPower(std::string_view text, int power) {
+  std::array<char, 48> line{};
+  const size_t n = text.copy(line.data(), line.size() - 2);
+  line[n] = static_cast<char>('0' + (power >= 0 && power <= 9 ? power : 0));
+  platform::log::info(std::string_view(line.data(), n + 1));
+}
+
+}  // namespace
+
 void PickaxeCont::onStart() {
   WeaponCont::onStart();
   onReady();
@@ -23,7 +37,7 @@ void PickaxeCont::onStart() {
 
 void PickaxeCont::onReady() {
   AbilityActive = platform::random().range(0, 3);
-  platform::log::info("pickaxe: power ready " + std::to_string(AbilityActive));
+  logPower("pickaxe: power ready ", AbilityActive);
   if (sps[0]) sps[0]->color = kReadyWhite;
   if (sps[1]) sps[1]->object().setActive(true);
   for (platform::SceneObject* o : indic)
@@ -38,7 +52,7 @@ core::ABILITY_CLASS* PickaxeCont::abilityFor(int power) {
 void PickaxeCont::activePower(int power, int /*team*/) {
   AbilityActive = power;
   startCooldown(power);
-  platform::log::info("pickaxe: power fired " + std::to_string(power));
+  logPower("pickaxe: power fired ", power);
   startAbility(abilityFor(power), power, TypeWeapon);
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/scepter/scepter_cont.hpp"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/particle_system.hpp"
@@ -10,6 +11,19 @@
 #include "platform/runtime/transform.hpp"
 
 namespace weapons {
+
+namespace {
+
+// A diagnostic line "<text><power>" built in place: the draw runs inside a fight's step, which
+// allocates nothing.
+void logPower(std::string_view text, int power) {
+  std::array<char, 48> line{};
+  const size_t n = text.copy(line.data(), line.size() - 2);
+  line[n] = static_cast<char>('0' + (power >= 0 && power <= 9 ? power : 0));
+  platform::log::info(std::string_view(line.data(), n + 1));
+}
+
+}  // namespace
 
 void ScepterCont::onStart() {
   WeaponCont::onStart();
@@ -22,7 +36,7 @@ void ScepterCont::showColour(platform::Color colour) {
 
 void ScepterCont::onReady() {
   AbilityActive = platform::random().range(0, 3);
-  platform::log::info("scepter: power ready " + std::to_string(AbilityActive));
+  logPower("scepter: power ready ", AbilityActive);
   if (colSch) showColour(colSch->colour(AbilityActive, kFiredColour));
 }
 
@@ -34,7 +48,7 @@ void ScepterCont::activePower(int power, int /*team*/) {
   AbilityActive = power;
   startCooldown(power);
   showColour(kFiredColour);
-  platform::log::info("scepter: power fired " + std::to_string(power));
+  logPower("scepter: power fired ", power);
   startAbility(abilityFor(power), power, TypeWeapon);
 }
 
