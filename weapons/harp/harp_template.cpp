@@ -3,7 +3,7 @@
 //   curved neck above it. Its body's centre lies ahead of the grip, so the handling force (40 N per
 //   unit of stick on 0.6 kg) turns it along the stick like a vane; facing left it is turned half
 //   round, so the controller flips the picture up-down to keep the neck on top.
-// - Three powers, one drawn at random after each cooldown (1.6 s), shown by the harp's colour:
+// - Three powers, one drawn at random after each cooldown (1.3 s), shown by the harp's colour:
 //   0 (blue) a note thrown against the stick, the slingshot of every thrown power, fast (20 m/s)
 //     and light;
 //   1 (green) a trill note shot along the harp itself, where the stick points, with a small recoil;
@@ -45,7 +45,7 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 80;            // WeaponData.Cooldown[0..2]: 1.6 s
+constexpr int kCooldown = 65;            // WeaponData.Cooldown[0..2]: 1.3 s
 constexpr int kShotDuration = 5;         // WeaponData.ActiveDuration[0..2]
 constexpr float kManiement = 2000.0f;    // maniement: 40 N per unit of stick
 constexpr float kMass = 0.6f;
@@ -57,9 +57,9 @@ struct NoteTuning {
   float radius, mass, gravity, damage, choc;
   Color colour;
 };
-constexpr NoteTuning kNote{0.16f, 0.05f, 0.15f, 0.06f, 6.0f, {0.35f, 0.7f, 1.0f, 1.0f}};
+constexpr NoteTuning kNote{0.16f, 0.05f, 0.15f, 0.08f, 6.0f, {0.35f, 0.7f, 1.0f, 1.0f}};
 constexpr NoteTuning kTrill{0.12f, 0.04f, 0.0f, 0.045f, 4.0f, {0.4f, 1.0f, 0.55f, 1.0f}};
-constexpr NoteTuning kChord{0.42f, 0.3f, 0.05f, 0.1f, 14.0f, {0.8f, 0.45f, 1.0f, 1.0f}};
+constexpr NoteTuning kChord{0.42f, 0.3f, 0.05f, 0.13f, 14.0f, {0.8f, 0.45f, 1.0f, 1.0f}};
 constexpr float kNoteImpulse = 1.0f;     // 20 m/s at full pull for 0.05 kg
 constexpr float kTrillImpulse = 0.72f;   // 18 m/s along the harp
 constexpr float kTrillRecoil = 15.0f;
