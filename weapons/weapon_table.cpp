@@ -6,10 +6,12 @@
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
 #include "weapons/arm_cannon/arm_cannon_template.hpp"
+#include "weapons/axe/axe_template.hpp"
 #include "weapons/battle_axe/battle_axe_template.hpp"
 #include "weapons/blades/blades_template.hpp"
 #include "weapons/bomb/bomb_template.hpp"
 #include "weapons/boomerang/boomerang_template.hpp"
+#include "weapons/boots/boots_template.hpp"
 #include "weapons/bow/bow_template.hpp"
 #include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 #include "weapons/cards/cards_template.hpp"
@@ -17,15 +19,19 @@
 #include "weapons/claws/claws_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
+#include "weapons/double_saber/double_saber_template.hpp"
 #include "weapons/flail/flail_template.hpp"
 #include "weapons/gauntlet/gauntlet_template.hpp"
 #include "weapons/grappling_hook/grappling_hook_template.hpp"
+#include "weapons/guitar/guitar_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
 #include "weapons/harp/harp_template.hpp"
 #include "weapons/ice_cream/ice_cream_template.hpp"
 #include "weapons/iron_hand/iron_hand_template.hpp"
 #include "weapons/katana/katana_template.hpp"
+#include "weapons/lamp/lamp_template.hpp"
+#include "weapons/lance/lance_template.hpp"
 #include "weapons/laser_sword/laser_sword_template.hpp"
 #include "weapons/lollipop/lollipop_template.hpp"
 #include "weapons/magnet/magnet_template.hpp"
@@ -35,8 +41,10 @@
 #include "weapons/potion/potion_template.hpp"
 #include "weapons/scepter/scepter_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
+#include "weapons/shield/shield_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/spear/spear_template.hpp"
+#include "weapons/staff/staff_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 #include "weapons/whip/whip_template.hpp"
 #include "weapons/wheels/wheels_template.hpp"
@@ -64,20 +72,20 @@ constexpr WeaponEntry kRows[] = {
     {8, "Arm cannon", &armCannonTemplate, kRange},
     {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
     {10, "Ice cream", &iceCreamTemplate, kClose},
-    {11, "Boots", nullptr, kCloseEscape},
+    {11, "Boots", &bootsTemplate, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
-    {13, "Axe", nullptr, kCloseEscape},
+    {13, "Axe", &axeTemplate, kCloseEscape},
     {14, "Katana", &katanaTemplate, kCloseEscape},
     {15, "Bomb", &bombTemplate, kRange},
     {16, "Paintbrush", &paintbrushTemplate, kRange},
-    {17, "Lance", nullptr, kClose},
+    {17, "Lance", &lanceTemplate, kClose},
     {18, "Circular saw", &circularSawTemplate, kClose},
     {19, "Hammer", &hammerTemplate, kCloseEscape},
-    {20, "Guitar", nullptr, kRange},
+    {20, "Guitar", &guitarTemplate, kRange},
     {21, "Potion", &potionTemplate, kRange},
-    {22, "Shield", nullptr, kClose},
+    {22, "Shield", &shieldTemplate, kClose},
     {23, "Boomerang", &boomerangTemplate, kRange},
-    {24, "Staff", nullptr, kClose},
+    {24, "Staff", &staffTemplate, kClose},
     {25, "Laser sword", &laserSwordTemplate, kRange},
     {26, "Harp", &harpTemplate, kRange},
     {27, "Whip", &whipTemplate, kClose},
@@ -91,13 +99,13 @@ constexpr WeaponEntry kRows[] = {
     {35, "Pickaxe", &pickaxeTemplate, kRange},
     {36, "Scepter", &scepterTemplate, kRange},
     {37, "Lollipop", &lollipopTemplate, kCloseEscape},
-    {38, "Lamp", nullptr, kRange},
+    {38, "Lamp", &lampTemplate, kRange},
     {39, "Gauntlet", &gauntletTemplate, kRange},
     {40, "Blades", &bladesTemplate, kRange},
     {41, "Magnet", &magnetTemplate, kNone},
     {42, "Battle axe", &battleAxeTemplate, kNone},
     {43, "Claws", &clawsTemplate, kNone},
-    {44, "Double saber", nullptr, kNone},
+    {44, "Double saber", &doubleSaberTemplate, kNone},
     {45, "Wheels", &wheelsTemplate, kNone},
 };
 

@@ -74,8 +74,15 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
   const float right = w.centre().x - w.hub->corpsR->position().x;
   w.push(kPastTheStartLock / 2, Vec2{-1.0f, 0.0f});
   const float left = w.centre().x - w.hub->corpsR->position().x;
+<<<<<<< HEAD
   const float reach = movedByTheLegs(GetParam()) ? std::abs(right - left) : right - left;
   EXPECT_GT(reach, kSteeredReach) << entry().name << " does not follow the stick";
+=======
+  // Only what a hand holds follows the stick; a weapon worn on the feet has no handling.
+  if (w.hub->main1eq || w.hub->main2eq) {
+    EXPECT_GT(right - left, kSteeredReach) << entry().name << " does not follow the stick";
+  }
+>>>>>>> main
 
   // The release after a push, past the start lock, starts a power and switches it on.
   std::vector<int> before;
