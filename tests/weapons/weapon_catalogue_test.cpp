@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,10 +39,6 @@ std::vector<int> builtNumbers() {
 // Weapons whose rules fire no power: a release after a push only disarms them.
 bool firesNoPower(int number) { return number == 27 /* whip */ || number == 45 /* wheels */; }
 
-// Weapons worn on the feet without a handling force: the stick moves them through the legs, in
-// whichever sense the stride takes them.
-bool movedByTheLegs(int number) { return number == 45 /* wheels */; }
-
 bool anyLimbTaken(const core::PlayerDirection& hub) { return hub.main1eq || hub.main2eq || hub.pied1eq || hub.pied2eq; }
 
 TEST_P(WeaponCatalogueTest, BuildsWithAControllerAndClaimsItsLimbs) {
@@ -74,15 +69,10 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
   const float right = w.centre().x - w.hub->corpsR->position().x;
   w.push(kPastTheStartLock / 2, Vec2{-1.0f, 0.0f});
   const float left = w.centre().x - w.hub->corpsR->position().x;
-<<<<<<< HEAD
-  const float reach = movedByTheLegs(GetParam()) ? std::abs(right - left) : right - left;
-  EXPECT_GT(reach, kSteeredReach) << entry().name << " does not follow the stick";
-=======
   // Only what a hand holds follows the stick; a weapon worn on the feet has no handling.
   if (w.hub->main1eq || w.hub->main2eq) {
     EXPECT_GT(right - left, kSteeredReach) << entry().name << " does not follow the stick";
   }
->>>>>>> main
 
   // The release after a push, past the start lock, starts a power and switches it on.
   std::vector<int> before;
