@@ -106,5 +106,18 @@ TEST_F(PickaxeTest, TheHeadHangsBelowTheHandTheIndicatorsFollowTheOwnersHeadAndT
   EXPECT_LT(Vec2::distance(cont->Rb->position(), foot), 0.1f) << "head at the handle's foot";
 }
 
+// A second pickaxe on a hand already taken is removed, and its floating sign goes with it.
+TEST_F(PickaxeTest, ARefusedSecondPickaxeTakesItsSignAlong) {
+  WeaponOnFighter w(pickaxeTemplate());
+  platform::World& world = w.arena.harness.world();
+  platform::SceneObject* second = world.instantiateUnder(pickaxeTemplate(), &w.hub->object());
+  auto* cont = second->getComponent<PickaxeCont>();
+  ASSERT_NE(cont->suiv, nullptr);
+  const platform::Ref<platform::SceneObject> sign = cont->suiv->object().ref();
+  cont->InitWeapon(w.hub->mainsR[0], 0, w.hub, 0, 0);  // the same hand: refused
+  w.push(2);
+  EXPECT_FALSE(sign) << "the refused copy's sign goes with it";
+}
+
 }  // namespace
 }  // namespace weapons::testing
