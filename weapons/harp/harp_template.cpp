@@ -35,6 +35,7 @@
 #include "weapons/harp/harp_settings.hpp"
 #include "weapons/shared/destroy_on_hit.hpp"
 #include "weapons/shared/instante_projectil.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -100,8 +101,7 @@ const core::ColorSheme& teamColours() {
 
 const platform::AudioClipRef& pluck() {
   static const platform::AudioClipRef c =
-      platform::generateClip(std::string(kClipPluck), platform::Curve::linear(0.0f, 0.45f, 0.3f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 660.0f, 0.3f, 1.0f / 640.0f), {}, 22050);
+      kit::sweepClip(kClipPluck, 0.3f, 0.45f, 1.0f / 660.0f, 1.0f / 640.0f);
   return c;
 }
 

@@ -31,6 +31,7 @@
 #include "weapons/ice_cream/ice_cream_cont.hpp"
 #include "weapons/ice_cream/ice_cream_settings.hpp"
 #include "weapons/shared/instante_projectil.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -83,8 +84,7 @@ const core::ParticleConteneur& scoops() {
 
 const platform::AudioClipRef& throwSound() {
   static const platform::AudioClipRef c =
-      platform::generateClip(std::string(kClipThrow), platform::Curve::linear(0.0f, 0.4f, 0.15f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 1400.0f, 0.15f, 1.0f / 2200.0f), {}, 22050);
+      kit::sweepClip(kClipThrow, 0.15f, 0.4f, 1.0f / 1400.0f, 1.0f / 2200.0f);
   return c;
 }
 

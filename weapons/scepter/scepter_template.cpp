@@ -35,6 +35,7 @@
 #include "weapons/shared/destroy_on_hit.hpp"
 #include "weapons/shared/instante_projectil.hpp"
 #include "weapons/shared/joystick_follow.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -96,8 +97,7 @@ const core::ColorSheme& powerColours() {
 
 const platform::AudioClipRef& zap() {
   static const platform::AudioClipRef c =
-      platform::generateClip(std::string(kClipZap), platform::Curve::linear(0.0f, 0.4f, 0.16f, 0.0f),
-                             platform::Curve::linear(0.0f, 1.0f / 1200.0f, 0.16f, 1.0f / 400.0f), {}, 22050);
+      kit::sweepClip(kClipZap, 0.16f, 0.4f, 1.0f / 1200.0f, 1.0f / 400.0f);
   return c;
 }
 
