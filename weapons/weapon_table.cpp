@@ -17,6 +17,7 @@
 #include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 #include "weapons/cards/cards_template.hpp"
 #include "weapons/circular_saw/circular_saw_template.hpp"
+#include "weapons/claws/claws_template.hpp"
 #include "weapons/crossbow/crossbow_template.hpp"
 #include "weapons/dagger/dagger_template.hpp"
 #include "weapons/double_saber/double_saber_template.hpp"
@@ -26,20 +27,28 @@
 #include "weapons/guitar/guitar_template.hpp"
 #include "weapons/gun/gun_template.hpp"
 #include "weapons/hammer/hammer_template.hpp"
+#include "weapons/harp/harp_template.hpp"
+#include "weapons/ice_cream/ice_cream_template.hpp"
 #include "weapons/iron_hand/iron_hand_template.hpp"
+#include "weapons/katana/katana_template.hpp"
 #include "weapons/lamp/lamp_template.hpp"
 #include "weapons/lance/lance_template.hpp"
 #include "weapons/laser_sword/laser_sword_template.hpp"
 #include "weapons/lollipop/lollipop_template.hpp"
 #include "weapons/magnet/magnet_template.hpp"
 #include "weapons/paintbrush/paintbrush_template.hpp"
+#include "weapons/pickaxe/pickaxe_template.hpp"
 #include "weapons/portal_gun/portal_gun_template.hpp"
 #include "weapons/potion/potion_template.hpp"
+#include "weapons/scepter/scepter_template.hpp"
+#include "weapons/scythe/scythe_template.hpp"
 #include "weapons/shield/shield_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/staff/staff_template.hpp"
 #include "weapons/sword/sword_template.hpp"
+#include "weapons/whip/whip_template.hpp"
+#include "weapons/wheels/wheels_template.hpp"
 
 namespace weapons {
 
@@ -63,11 +72,11 @@ constexpr WeaponEntry kRows[] = {
     {7, "Bazooka", &bazookaTemplate, kRangeEscape},
     {8, "Arm cannon", &armCannonTemplate, kRange},
     {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
-    {10, "Ice cream", nullptr, kClose},
+    {10, "Ice cream", &iceCreamTemplate, kClose},
     {11, "Boots", &bootsTemplate, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
     {13, "Axe", &axeTemplate, kCloseEscape},
-    {14, "Katana", nullptr, kCloseEscape},
+    {14, "Katana", &katanaTemplate, kCloseEscape},
     {15, "Bomb", &bombTemplate, kRange},
     {16, "Paintbrush", &paintbrushTemplate, kRange},
     {17, "Lance", &lanceTemplate, kClose},
@@ -79,26 +88,26 @@ constexpr WeaponEntry kRows[] = {
     {23, "Boomerang", &boomerangTemplate, kRange},
     {24, "Staff", &staffTemplate, kClose},
     {25, "Laser sword", &laserSwordTemplate, kRange},
-    {26, "Harp", nullptr, kRange},
-    {27, "Whip", nullptr, kClose},
+    {26, "Harp", &harpTemplate, kRange},
+    {27, "Whip", &whipTemplate, kClose},
     {28, "Gun", &gunTemplate, kRange},
     {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
     {30, "Iron hand", &ironHandTemplate, kRange},
     {31, "Portal gun", &portalGunTemplate, kRangeEscape},
     {32, "Sniper", &sniperTemplate, kRange},
-    {33, "Scythe", nullptr, kClose},
+    {33, "Scythe", &scytheTemplate, kClose},
     {34, "Flail", &flailTemplate, kRange},
-    {35, "Pickaxe", nullptr, kRange},
-    {36, "Scepter", nullptr, kRange},
+    {35, "Pickaxe", &pickaxeTemplate, kRange},
+    {36, "Scepter", &scepterTemplate, kRange},
     {37, "Lollipop", &lollipopTemplate, kCloseEscape},
     {38, "Lamp", &lampTemplate, kRange},
     {39, "Gauntlet", &gauntletTemplate, kRange},
     {40, "Blades", &bladesTemplate, kRange},
     {41, "Magnet", &magnetTemplate, kNone},
     {42, "Battle axe", &battleAxeTemplate, kNone},
-    {43, "Claws", nullptr, kNone},
+    {43, "Claws", &clawsTemplate, kNone},
     {44, "Double saber", &doubleSaberTemplate, kNone},
-    {45, "Wheels", nullptr, kNone},
+    {45, "Wheels", &wheelsTemplate, kNone},
 };
 
 constexpr int kWeaponCount = static_cast<int>(std::size(kRows));

@@ -36,6 +36,9 @@ std::vector<int> builtNumbers() {
   return numbers;
 }
 
+// Weapons whose rules fire no power: a release after a push only disarms them.
+bool firesNoPower(int number) { return number == 27 /* whip */ || number == 45 /* wheels */; }
+
 bool anyLimbTaken(const core::PlayerDirection& hub) { return hub.main1eq || hub.main2eq || hub.pied1eq || hub.pied2eq; }
 
 TEST_P(WeaponCatalogueTest, BuildsWithAControllerAndClaimsItsLimbs) {
@@ -58,7 +61,8 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
   WeaponOnFighter w(entry().build(), 1);
   ASSERT_NE(w.controller, nullptr) << entry().name;
   const std::vector<core::ABILITY_CLASS*> powers = w.powers();
-  ASSERT_FALSE(powers.empty()) << entry().name << " has no power";
+  const bool noPower = firesNoPower(GetParam());
+  ASSERT_TRUE(noPower || !powers.empty()) << entry().name << " has no power";
 
   // Steering: held right, then held left (never centred, so nothing fires yet).
   w.push(kPastTheStartLock / 2, kPushed);
@@ -80,7 +84,8 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
       started = true;
       EXPECT_TRUE(powers[i]->switchedOnByLastStart()) << entry().name << ": power " << i << " started but stayed off";
     }
-  EXPECT_TRUE(started) << entry().name << ": letting the stick go started no power";
+  EXPECT_EQ(started, !noPower) << entry().name << ": letting the stick go started " << (started ? "a" : "no")
+                                << " power";
   w.push(30);
   w.release();
   EXPECT_EQ(platform::log::errorCount(), 0) << entry().name;
