@@ -193,6 +193,11 @@ class World {
   void runPendingStarts();
   void runHooks(uint32_t hook);
   void destroyTree(SceneObject& o);
+  // Calls f on each of o's children as they are now (a hook may reparent them meanwhile). The
+  // snapshot lives on a stack kept by the world, so switching a parent on or off allocates
+  // nothing once the stack has grown to the deepest tree.
+  template <class F>
+  void forEachChildAsNow(SceneObject& o, F&& f);
   void endOfFrame();
   void freeDestroyed();
   void performLoad(const SceneInfo& scene);
@@ -207,6 +212,7 @@ class World {
   std::vector<Component*> started_;                    // activation order
   std::vector<Component*> pendingStarts_;
   std::vector<SceneObject*> buildQueue_;
+  std::vector<Transform*> childStack_;  // snapshots of forEachChildAsNow, nested calls on top
   std::vector<std::unique_ptr<System>> systems_;
   // Lists by type are made on first request, also from const finds.
   mutable std::vector<std::unique_ptr<ComponentList>> lists_;      // by type_match::slotOf
