@@ -38,6 +38,7 @@ void World::setFixedStep(float seconds) {
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextSerial_++));
   SceneObject* o = objects_.back().get();
+  noteStructureChange();
   indexName(*o);
   if (parent) o->transform().setParent(&parent->transform(), false);
   return o;
@@ -200,6 +201,7 @@ void World::destroyTree(SceneObject& o) {
     c.onDestroyed();
   }
   o.token_->alive = false;
+  noteStructureChange();
   oldestDestroyedSerial_ = std::min(oldestDestroyedSerial_, o.serial());
   anyDestroyed_ = true;
 }
@@ -221,6 +223,7 @@ void World::destroy(Component* component) {
   }
   delayedCalls_.cancelAll(component);
   component->token_->alive = false;
+  noteStructureChange();
   destroyedComponents_.push_back(component);
   component->onDestroyed();
   anyDestroyed_ = true;

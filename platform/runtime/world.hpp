@@ -77,6 +77,11 @@ class World {
     World& world_;
   };
   bool building() const { return buildDepth_ > 0; }
+  // Moves on whenever the scene's shape changes: an object made, destroyed, switched on or off or
+  // given a new parent, a component added, destroyed or switched on or off. Passes that derive
+  // something from the hierarchy compare it to know whether theirs still stands.
+  uint64_t structureRevision() const { return structureRevision_; }
+  void noteStructureChange() { ++structureRevision_; }
 
   // ---- Finds: never an object marked for destruction; where several match, the oldest.
   SceneObject* find(std::string_view name, bool includeInactive = false) const;
@@ -212,6 +217,7 @@ class World {
   std::vector<Component*> started_;                    // activation order
   std::vector<Component*> pendingStarts_;
   std::vector<SceneObject*> buildQueue_;
+  uint64_t structureRevision_ = 0;
   std::vector<Transform*> childStack_;  // snapshots of forEachChildAsNow, nested calls on top
   std::vector<std::unique_ptr<System>> systems_;
   // Lists by type are made on first request, also from const finds.
