@@ -5,8 +5,39 @@
 
 #include "core/game_settings.hpp"
 #include "platform/runtime/log.hpp"
+#include "weapons/arm_cannon/arm_cannon_template.hpp"
+#include "weapons/axe/axe_template.hpp"
+#include "weapons/battle_axe/battle_axe_template.hpp"
+#include "weapons/blades/blades_template.hpp"
+#include "weapons/bomb/bomb_template.hpp"
+#include "weapons/boomerang/boomerang_template.hpp"
+#include "weapons/boots/boots_template.hpp"
+#include "weapons/bow/bow_template.hpp"
+#include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 #include "weapons/cards/cards_template.hpp"
+#include "weapons/circular_saw/circular_saw_template.hpp"
+#include "weapons/crossbow/crossbow_template.hpp"
+#include "weapons/dagger/dagger_template.hpp"
+#include "weapons/double_saber/double_saber_template.hpp"
+#include "weapons/flail/flail_template.hpp"
+#include "weapons/gauntlet/gauntlet_template.hpp"
+#include "weapons/grappling_hook/grappling_hook_template.hpp"
+#include "weapons/guitar/guitar_template.hpp"
 #include "weapons/gun/gun_template.hpp"
+#include "weapons/hammer/hammer_template.hpp"
+#include "weapons/iron_hand/iron_hand_template.hpp"
+#include "weapons/lamp/lamp_template.hpp"
+#include "weapons/lance/lance_template.hpp"
+#include "weapons/laser_sword/laser_sword_template.hpp"
+#include "weapons/lollipop/lollipop_template.hpp"
+#include "weapons/magnet/magnet_template.hpp"
+#include "weapons/paintbrush/paintbrush_template.hpp"
+#include "weapons/portal_gun/portal_gun_template.hpp"
+#include "weapons/potion/potion_template.hpp"
+#include "weapons/shield/shield_template.hpp"
+#include "weapons/sniper/sniper_template.hpp"
+#include "weapons/spear/spear_template.hpp"
+#include "weapons/staff/staff_template.hpp"
 #include "weapons/sword/sword_template.hpp"
 
 namespace weapons {
@@ -23,49 +54,49 @@ constexpr WeaponProfile kCloseEscape{false, true, true};
 // A new family fills in its builder here and nowhere else.
 constexpr WeaponEntry kRows[] = {
     {1, "Sword", &swordTemplate, kCloseEscape},
-    {2, "Spear", nullptr, kClose},
-    {3, "Bow", nullptr, kRangeEscape},
-    {4, "Crossbow", nullptr, kRange},
+    {2, "Spear", &spearTemplate, kClose},
+    {3, "Bow", &bowTemplate, kRangeEscape},
+    {4, "Crossbow", &crossbowTemplate, kRange},
     {5, "Cards", &cardsTemplate, kRangeEscape},
-    {6, "Dagger", nullptr, kCloseEscape},
+    {6, "Dagger", &daggerTemplate, kCloseEscape},
     {7, "Bazooka", nullptr, kRangeEscape},
-    {8, "Arm cannon", nullptr, kRange},
-    {9, "Boxing gloves", nullptr, kRangeEscape},
+    {8, "Arm cannon", &armCannonTemplate, kRange},
+    {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
     {10, "Ice cream", nullptr, kClose},
-    {11, "Boots", nullptr, kCloseEscape},
+    {11, "Boots", &bootsTemplate, kCloseEscape},
     {12, "Shuriken", nullptr, kRangeEscape},
-    {13, "Axe", nullptr, kCloseEscape},
+    {13, "Axe", &axeTemplate, kCloseEscape},
     {14, "Katana", nullptr, kCloseEscape},
-    {15, "Bomb", nullptr, kRange},
-    {16, "Paintbrush", nullptr, kRange},
-    {17, "Lance", nullptr, kClose},
-    {18, "Circular saw", nullptr, kClose},
-    {19, "Hammer", nullptr, kCloseEscape},
-    {20, "Guitar", nullptr, kRange},
-    {21, "Potion", nullptr, kRange},
-    {22, "Shield", nullptr, kClose},
-    {23, "Boomerang", nullptr, kRange},
-    {24, "Staff", nullptr, kClose},
-    {25, "Laser sword", nullptr, kRange},
+    {15, "Bomb", &bombTemplate, kRange},
+    {16, "Paintbrush", &paintbrushTemplate, kRange},
+    {17, "Lance", &lanceTemplate, kClose},
+    {18, "Circular saw", &circularSawTemplate, kClose},
+    {19, "Hammer", &hammerTemplate, kCloseEscape},
+    {20, "Guitar", &guitarTemplate, kRange},
+    {21, "Potion", &potionTemplate, kRange},
+    {22, "Shield", &shieldTemplate, kClose},
+    {23, "Boomerang", &boomerangTemplate, kRange},
+    {24, "Staff", &staffTemplate, kClose},
+    {25, "Laser sword", &laserSwordTemplate, kRange},
     {26, "Harp", nullptr, kRange},
     {27, "Whip", nullptr, kClose},
     {28, "Gun", &gunTemplate, kRange},
-    {29, "Grappling hook", nullptr, kRangeEscape},
-    {30, "Iron hand", nullptr, kRange},
-    {31, "Portal gun", nullptr, kRangeEscape},
-    {32, "Sniper", nullptr, kRange},
+    {29, "Grappling hook", &grapplingHookTemplate, kRangeEscape},
+    {30, "Iron hand", &ironHandTemplate, kRange},
+    {31, "Portal gun", &portalGunTemplate, kRangeEscape},
+    {32, "Sniper", &sniperTemplate, kRange},
     {33, "Scythe", nullptr, kClose},
-    {34, "Flail", nullptr, kRange},
+    {34, "Flail", &flailTemplate, kRange},
     {35, "Pickaxe", nullptr, kRange},
     {36, "Scepter", nullptr, kRange},
-    {37, "Lollipop", nullptr, kCloseEscape},
-    {38, "Lamp", nullptr, kRange},
-    {39, "Gauntlet", nullptr, kRange},
-    {40, "Blades", nullptr, kRange},
-    {41, "Magnet", nullptr, kNone},
-    {42, "Battle axe", nullptr, kNone},
+    {37, "Lollipop", &lollipopTemplate, kCloseEscape},
+    {38, "Lamp", &lampTemplate, kRange},
+    {39, "Gauntlet", &gauntletTemplate, kRange},
+    {40, "Blades", &bladesTemplate, kRange},
+    {41, "Magnet", &magnetTemplate, kNone},
+    {42, "Battle axe", &battleAxeTemplate, kNone},
     {43, "Claws", nullptr, kNone},
-    {44, "Double saber", nullptr, kNone},
+    {44, "Double saber", &doubleSaberTemplate, kNone},
     {45, "Wheels", nullptr, kNone},
 };
 

@@ -31,6 +31,7 @@
 #include "platform/ui/ui_builders.hpp"
 #include "scenes/editor/editor_scene_settings.hpp"
 #include "scenes/editor/editor_sounds.hpp"
+#include "scenes/editor/test_sticks.hpp"
 #include "scenes/fight/fight_scene_settings.hpp"
 #include "scenes/fighter/fighter_template.hpp"
 #include "scenes/tiles/tile_settings.hpp"
@@ -138,7 +139,11 @@ SceneObject* buildTestFighter(World& world, editor::EditorManag& editorManag) {
   const Vec2 start = scenes::fight::settings::kDefaultSpawns[0];
   root->transform().setPosition({start.x, start.y + scenes::fight::settings::kSpawnClearance - torsoHeight, 0.0f});
   if (auto* hp = root->getComponent<core::CharHP>()) hp->mapEditor = true;
-  if (!root->getComponent<core::humCont>()) root->addComponent<core::humCont>();
+  // The template leaves its human steering off until a fight's set-up gives the slot a player;
+  // the test fighter is always the player's.
+  auto* human = root->getComponent<core::humCont>();
+  if (!human) human = root->addComponent<core::humCont>();
+  human->setEnabled(true);
   for (platform::RigidBody* part : root->getComponentsInChildren<platform::RigidBody>(true)) {
     if (!core::layers::isBodyLayer(part->object().layer())) continue;
     part->setBodyType(platform::BodyType::Kinematic);
@@ -259,12 +264,15 @@ void buildInterface(World& world, editor::EditorManag& e) {
   confirm->object().setActive(false);
   e.DeleteMapScreen = &confirm->object();
 
-  // Shown while a test runs: the left stick steers the test fighter.
+  // Shown while a test runs, with only the stick that steers the test fighter.
   SceneObject* sticks = world.createObject(str(s::kStickCanvasObject));
   SceneObject* left = world.createObject("LeftJoystick", sticks);
-  left->addComponent<platform::Joystick>(platform::JoystickDefinition::left());
+  auto* leftStick = left->addComponent<platform::Joystick>(platform::JoystickDefinition::left());
   SceneObject* right = world.createObject("RightJoystick", sticks);
-  right->addComponent<platform::Joystick>(platform::JoystickDefinition::right());
+  auto* rightStick = right->addComponent<platform::Joystick>(platform::JoystickDefinition::right());
+  auto* choice = sticks->addComponent<TestSticks>();
+  choice->left = leftStick->ref<platform::Joystick>();
+  choice->right = rightStick->ref<platform::Joystick>();
   sticks->setActive(false);
   e.AddForTest.push_back(sticks);
   // Hidden while testing; entry 8, the first-time hint, stays hidden once a test has run.

@@ -226,6 +226,7 @@ void buildFightScene(World& world) {
   begin->SurvivalMap2 = &scenes::survival::survivalMap2Template();
   begin->MapSelection = core::setup_settings::kNoNumberedMap;  // survival builds no numbered map
   begin->plainMap = &plainMapTemplate();
+  begin->mapEdit = &userMapBaseTemplate();
   begin->NuageSystem = scenery.clouds;
   begin->FULLMOON = scenery.fullMoon;
   begin->SEMIMOON = scenery.halfMoon;

@@ -15,6 +15,7 @@ constexpr std::string_view kSceneName = "Fight";
 // Names others look up (the camera, sound object, sky line and store names are the core's).
 constexpr std::string_view kScoreObject = "Score";
 constexpr std::string_view kPlainMapTemplate = "PlainMap";
+constexpr std::string_view kUserMapBaseTemplate = "UserMapBase";
 constexpr std::string_view kFighterNames[4] = {"Player1", "Player2", "Player3", "Player4"};
 
 // Slots 1 to 4 start with their main body here (the built-in maps move them to their own points).
@@ -56,6 +57,12 @@ constexpr std::array<CloudShape, 5> kClouds = {{{{-15.0f, 9.0f}, {6.0f, 1.6f}},
 // Map limits: kill zones that throw a fighter back towards the arena (x 200 m/s).
 constexpr std::array<platform::Vec2, 4> kLimitPush = {platform::Vec2{-0.1f, 0.0f}, platform::Vec2{0.1f, 0.0f},
                                                       platform::Vec2{0.0f, -0.1f}, platform::Vec2{0.0f, 0.1f}};
+
+// Under every user map, whose map limits are off: one kill zone, wide and below anything the
+// editor's view can reach (its camera keeps above -17 and zooms out to 40), so a fighter who walks
+// off the drawn tiles is out instead of falling for ever.
+constexpr platform::Vec2 kUserMapFloorCentre{0.0f, -70.0f};
+constexpr platform::Vec2 kUserMapFloorSize{4000.0f, 4.0f};
 
 // The plain ground that stands in for a user map that cannot be built.
 constexpr platform::Vec2 kPlainGroundCentre{0.0f, -9.5f};

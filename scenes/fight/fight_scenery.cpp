@@ -27,6 +27,7 @@ constexpr std::string_view kLeftBarrierObject = "BarreGauche";
 constexpr std::string_view kRightBarrierObject = "BarreDroite";
 constexpr std::string_view kLimitObject = "LimiteDeLaMap";
 constexpr std::string_view kPlainGroundObject = "Ground";
+constexpr std::string_view kUserMapFloorObject = "UserMapFloor";
 }  // namespace
 
 namespace s = settings;
@@ -105,6 +106,18 @@ void buildPlainMap(SceneObject& root) {
   ground->addComponent<Sprite>(SpriteShape::Rectangle, s::kPlainGroundSize, s::kPlainGroundColor);
 }
 
+// The base of every user map: the kill zone under it, pushing up as the bottom map limit does.
+void buildUserMapBase(SceneObject& root) {
+  SceneObject* floor = root.world().createObject(str(kUserMapFloorObject), &root);
+  floor->setLayer(core::layers::kDefault);
+  floor->transform().setLocalPosition({s::kUserMapFloorCentre.x, s::kUserMapFloorCentre.y, 0.0f});
+  floor->addComponent<platform::RigidBody>()->setBodyType(platform::BodyType::Static);
+  floor->addComponent<platform::BoxCollider>()->setSize(s::kUserMapFloorSize);
+  auto* zone = floor->addComponent<core::endgame>();
+  zone->dirKnockBack = s::kLimitPush[3];
+  zone->Arme_Data = &weapons::weaponContactSounds();
+}
+
 }  // namespace
 
 FightScenery buildFightScenery(platform::World& world) {
@@ -124,6 +137,12 @@ FightScenery buildFightScenery(platform::World& world) {
 
 const platform::Template& plainMapTemplate() {
   static const platform::Template* t = platform::TemplateRegistry::global().add(str(s::kPlainMapTemplate), buildPlainMap);
+  return *t;
+}
+
+const platform::Template& userMapBaseTemplate() {
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(str(s::kUserMapBaseTemplate), buildUserMapBase);
   return *t;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parts of the fight scene around the map: the sky line, the cloud layer, the two moons, the
-// side barriers and the four map limits, and the plain ground that stands in for a user map that
-// cannot be built.
+// side barriers and the four map limits, the plain ground that stands in for a user map that
+// cannot be built, and the kill zone under every user map.
 #include <array>
 
 namespace platform {
@@ -27,5 +27,8 @@ FightScenery buildFightScenery(platform::World& world);
 
 // Registers (once) and returns the plain-ground template.
 const platform::Template& plainMapTemplate();
+
+// Registers (once) and returns the base created under every user map: its kill zone.
+const platform::Template& userMapBaseTemplate();
 
 }  // namespace scenes::fight

@@ -67,7 +67,7 @@ std::vector<MapInfo> buildTable() {
       {16, "Map14", rgb(0.0f, 0.4f, 0.0f), rgb(0.8f, 0.8f, 0.8f), true, Moon::None, spawnsOver(g)},
       {17, "Map18", rgb(0.23529412f, 0.11764706f, 0.19607843f), rgb(0.5882353f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsOver(g)},
       {18, "Map19", rgb(0.27450982f, 0.27450982f, 0.6666667f), rgb(0.78431374f, 0.5882353f, 0.74509805f), false, Moon::None, spawnsOver(g)},
-      {19, "Map20", rgb(0.16078432f, 0.13333334f, 0.13333334f), rgb(0.78431374f, 0.5882353f, 0.5882353f), true, Moon::None, spawnsOver(-8.0f)},
+      {19, "Map20", rgb(0.16078432f, 0.13333334f, 0.13333334f), rgb(0.78431374f, 0.5882353f, 0.5882353f), true, Moon::None, spawnsAt(7.0f, 3.5f, -8.0f)},
       {20, "Map21", rgb(0.30980393f, 0.22745098f, 0.30980393f), rgb(0.47058824f, 0.25882354f, 0.25882354f), true, Moon::None, spawnsOver(-8.0f)},
       {22, "Map22", rgb(0.25882354f, 0.28627452f, 1.1210762f), rgb(0.0f, 0.44705883f, 0.37254903f), false, Moon::Full, spawnsOver(-6.0f, -4.5f)},
       {23, "Map23", rgb(0.3f, 0.2f, 0.6f), rgb(0.0f, 0.63f, 0.58f), false, Moon::None, spawnsOver(g)},
@@ -87,7 +87,7 @@ std::vector<MapInfo> buildTable() {
       {37, "Map37", rgb(0.021f, 0.0f, 0.678f), rgb(0.0f, 0.962f, 0.032f), false, Moon::Half, spawnsOver(g)},
       {38, "Map38", rgb(0.2f, 0.05f, 0.05f), rgb(0.5176471f, 0.24313726f, 0.24313726f), false, Moon::Full, spawnsOver(-9.0f)},
       {39, "Map39", rgb(0.0f, 0.4f, 1.0f), rgb(1.0f, 1.0f, 1.0f), false, Moon::None, spawnsOver(g, -4.0f)},
-      {40, "Map40", rgb(0.0f, 0.16078432f, 1.0f), rgb(0.5882353f, 0.89411765f, 1.0f), false, Moon::None, spawnsOver(g)},
+      {40, "Map40", rgb(0.0f, 0.16078432f, 1.0f), rgb(0.5882353f, 0.89411765f, 1.0f), false, Moon::None, spawnsAt(10.0f, 3.0f, g)},
       {41, "Map41", rgb(0.41568628f, 0.0f, 0.3882353f), rgb(0.11764706f, 0.7607843f, 1.0f), false, Moon::Full, spawnsOver(g)},
   };
 

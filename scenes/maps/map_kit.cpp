@@ -125,9 +125,9 @@ void lavaPit(SceneObject& root, float left, float right, float groundTop, const 
 
 void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner, float outer) {
   constexpr float kEdge = 21.0f;
-  ground(root, -kEdge, -outer, top, look);
+  if (outer < kEdge) ground(root, -kEdge, -outer, top, look);
   ground(root, -inner, inner, top, look);
-  ground(root, outer, kEdge, top, look);
+  if (outer < kEdge) ground(root, outer, kEdge, top, look);
   lavaPit(root, -outer, -inner, top, look);
   lavaPit(root, inner, outer, top, look);
 }

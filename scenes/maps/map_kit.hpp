@@ -45,12 +45,16 @@ SceneObject* ramp(SceneObject& root, float left, float topLeft, float right, flo
 // damage rule with health bars).
 SceneObject* lava(SceneObject& root, Vec2 centre, Vec2 size);
 // A lava pit sunk into the ground from `left` to `right`: its floor 3 m below `groundTop`, the
-// lava on it. The ground on either side is the caller's.
+// lava on it. The ground on either side is the caller's. A pit between the spawn points is 2 m
+// wide: a fighter striding or leaping over it clears it (a computer fighter's leap from where it
+// first sees a wider pit lands in it), one knocked down falls in.
 void lavaPit(SceneObject& root, float left, float right, float groundTop, const Look& look);
 // The main ground from -21 to 21 with its top at `top`, broken on each side by a lava pit from
 // `inner` to `outer` metres off the middle: beyond the spawn points, where a fighter knocked back
-// from the middle falls in.
-void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner = 14.0f, float outer = 16.5f);
+// from the middle falls in. By default the pits run out to the map's ends: with ground beyond a
+// pit, a knock sent a fighter over the pit onto the far side, and the computer fighter following
+// it leapt after it into the lava.
+void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner = 14.0f, float outer = 21.0f);
 // The abyss from `left` to `right` (see settings::kAbyssTop): lava below every gap of the map.
 SceneObject* abyss(SceneObject& root, float left, float right);
 // A toxic pool: ground-layer solid with the lava-ground tag, a kill zone like lava.

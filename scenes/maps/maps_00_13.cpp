@@ -19,22 +19,25 @@ constexpr auto kWall = settings::kWallObject;
 
 constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
 
-// 0: a flat plain with raised ends, lava pits before them and one platform in the middle, under a
+// 0: a flat plain between lava pits that run out to its ends, one platform in the middle, under a
 // dusky brown sky.
 void map1(SceneObject& root) {
   Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
   groundWithSidePits(root, -7.0f, earth);
-  slab(root, kPlatform, -21.0f, -16.5f, -5.5f, 1.5f, earth);
-  slab(root, kPlatform, 16.5f, 21.0f, -5.5f, 1.5f, earth);
   slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
 
-// 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it.
+// 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it,
+// lava beyond them.
 void map2(SceneObject& root) {
   Look grass{c(0.42f, 0.36f, 0.3f), c(0.3f, 0.65f, 0.3f)};
-  ground(root, -21.0f, -2.0f, -7.0f, grass);
-  ground(root, 2.0f, 21.0f, -7.0f, grass);
+  // Lava pits run from beyond the spawn points to the map's ends: on two long flat cliffs a fight
+  // went to and fro for minutes.
+  ground(root, -14.0f, -2.0f, -7.0f, grass);
+  ground(root, 2.0f, 14.0f, -7.0f, grass);
+  lavaPit(root, -21.0f, -14.0f, -7.0f, grass);
+  lavaPit(root, 14.0f, 21.0f, -7.0f, grass);
   core::props::MovingPlatformDef lift{{3.0f, 0.5f}, c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f),
                                       {0.0f, 1.5f}, 150, {0.0f, -1.5f}, 150, 100};
   core::props::addMovingPlatform(root, {0.0f, -3.25f}, lift);
@@ -71,11 +74,13 @@ void map4(SceneObject& root) {
 void map5(SceneObject& root) {
   Look stone{c(0.45f, 0.45f, 0.5f), c(0.35f, 0.65f, 0.35f)};
   Look plank{c(0.55f, 0.4f, 0.25f), c(0.7f, 0.55f, 0.35f)};
-  ground(root, -21.0f, -1.5f, -7.0f, stone);
-  ground(root, 1.5f, 21.0f, -7.0f, stone);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, stone);
-  slab(root, kPlatform, -14.0f, -6.0f, -1.0f, 0.6f, plank);
-  slab(root, kPlatform, 6.0f, 14.0f, -1.0f, 0.6f, plank);
+  ground(root, -21.0f, -1.0f, -7.0f, stone);
+  ground(root, 1.0f, 21.0f, -7.0f, stone);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, stone);
+  // Beside the spawn points, not over them: a fighter on a platform above its enemy lost sight
+  // of it and waited there.
+  slab(root, kPlatform, -17.0f, -11.0f, -1.0f, 0.6f, plank);
+  slab(root, kPlatform, 11.0f, 17.0f, -1.0f, 0.6f, plank);
   // From 3 m left of the middle to 3 m right and back.
   core::props::MovingPlatformDef ferry{{8.0f, 0.6f}, plank.fill, plank.top, {2.0f, 0.0f}, 150, {-2.0f, 0.0f}, 150, 60};
   core::props::addMovingPlatform(root, {-3.0f, 4.7f}, ferry);
@@ -115,9 +120,9 @@ void map7(SceneObject& root) {
 // 7: forest steps: terraces down to a clearing with a fire pit, trees behind.
 void map8(SceneObject& root) {
   Look moss{c(0.3f, 0.25f, 0.18f), c(0.25f, 0.55f, 0.2f)};
-  ground(root, -10.0f, -1.5f, -7.0f, moss);
-  ground(root, 1.5f, 10.0f, -7.0f, moss);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, moss);
+  ground(root, -10.0f, -1.0f, -7.0f, moss);
+  ground(root, 1.0f, 10.0f, -7.0f, moss);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, moss);
   ground(root, -14.0f, -10.0f, -5.0f, moss);
   ground(root, 10.0f, 14.0f, -5.0f, moss);
   ground(root, -21.0f, -14.0f, -3.0f, moss);
@@ -132,13 +137,14 @@ void map8(SceneObject& root) {
 // 8: a walled arena with ledges high on the walls and lava moats at their feet.
 void map9(SceneObject& root) {
   Look tiles{c(0.35f, 0.3f, 0.55f), c(0.6f, 0.5f, 0.8f)};
-  ground(root, -16.0f, 16.0f, -7.0f, tiles);
-  lavaPit(root, -21.0f, -16.0f, -7.0f, tiles);
-  lavaPit(root, 16.0f, 21.0f, -7.0f, tiles);
-  box(root, kWall, {-19.75f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
-  box(root, kWall, {19.75f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
-  slab(root, kPlatform, -19.0f, -13.0f, 0.0f, 0.6f, tiles);
-  slab(root, kPlatform, 13.0f, 19.0f, 0.0f, 0.6f, tiles);
+  ground(root, -15.0f, 15.0f, -7.0f, tiles);
+  lavaPit(root, -21.0f, -15.0f, -7.0f, tiles);
+  lavaPit(root, 15.0f, 21.0f, -7.0f, tiles);
+  // The walls stand at the far side of the moats, which are wider than a stride.
+  box(root, kWall, {-21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
+  box(root, kWall, {21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
+  slab(root, kPlatform, -20.5f, -15.0f, 0.0f, 0.6f, tiles);
+  slab(root, kPlatform, 15.0f, 20.5f, 0.0f, 0.6f, tiles);
   slab(root, kPlatform, -3.0f, 3.0f, 3.0f, 0.6f, tiles);
 }
 
@@ -146,9 +152,9 @@ void map9(SceneObject& root) {
 void map10(SceneObject& root) {
   Color concrete = c(0.62f, 0.62f, 0.66f);
   Look floor{c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)};
-  ground(root, -21.0f, -1.5f, -7.0f, floor);
-  ground(root, 1.5f, 21.0f, -7.0f, floor);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, floor);
+  ground(root, -21.0f, -1.0f, -7.0f, floor);
+  ground(root, 1.0f, 21.0f, -7.0f, floor);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, floor);
   polygon(root, settings::kSlopeObject, {{-16.0f, -7.0f}, {-10.5f, -7.0f}, {-16.0f, -4.0f}}, concrete);
   polygon(root, settings::kSlopeObject, {{10.5f, -7.0f}, {16.0f, -7.0f}, {16.0f, -4.0f}}, concrete);
   slab(root, kPlatform, -5.0f, 5.0f, 1.0f, 0.3f, {c(0.85f, 0.3f, 0.2f)});
@@ -156,7 +162,8 @@ void map10(SceneObject& root) {
   slab(root, kPlatform, 16.0f, 21.0f, -3.0f, 0.6f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
 }
 
-// 10: a tower in the middle of the field, with balconies on both sides over lava ditches.
+// 10: a low tower in the middle of the field under a floating roof, with balconies on both sides
+// over lava ditches.
 void map11(SceneObject& root) {
   Look field{c(0.3f, 0.35f, 0.28f), c(0.35f, 0.55f, 0.3f)};
   Look brick{c(0.5f, 0.42f, 0.38f), c(0.62f, 0.55f, 0.5f)};
@@ -165,7 +172,9 @@ void map11(SceneObject& root) {
   ground(root, 16.0f, 21.0f, -7.0f, field);
   lavaPit(root, -16.0f, -14.0f, -7.0f, field);
   lavaPit(root, 14.0f, 16.0f, -7.0f, field);
-  box(root, kWall, {0.0f, -3.0f}, {3.0f, 8.0f}, brick);
+  // A low tower: the fighters see each other over it, and no overhang holds a jumper under it.
+  box(root, kWall, {0.0f, -6.0f}, {3.0f, 2.0f}, brick);
+  decor(root, SpriteShape::Rectangle, {0.0f, -1.75f}, {2.2f, 6.5f}, c(0.42f, 0.35f, 0.32f), kOrderBackDecor);
   slab(root, kPlatform, -3.5f, 3.5f, 1.6f, 0.6f, brick);
   slab(root, kPlatform, -15.0f, -9.0f, 3.0f, 0.6f, brick);
   slab(root, kPlatform, 9.0f, 15.0f, 3.0f, 0.6f, brick);
@@ -188,7 +197,7 @@ void map12(SceneObject& root) {
 void map13(SceneObject& root) {
   Look moss{c(0.25f, 0.4f, 0.2f), c(0.45f, 0.7f, 0.3f)};
   Look cap{c(0.75f, 0.2f, 0.45f), c(0.95f, 0.6f, 0.75f)};
-  groundWithSidePits(root, -7.0f, moss, 11.0f, 13.5f);
+  groundWithSidePits(root, -7.0f, moss, 11.0f);
   struct Shroom { float x, top, half; };
   for (Shroom s : {Shroom{-16.5f, -1.0f, 3.0f}, Shroom{16.5f, -1.0f, 3.0f}}) {
     box(root, kWall, {s.x, (s.top - 0.8f - 7.0f) * 0.5f}, {1.0f, s.top - 0.8f + 7.0f}, {c(0.9f, 0.85f, 0.7f)});

@@ -32,9 +32,9 @@ void island(SceneObject& root, float left, float right, float top, const Look& l
 void map15(SceneObject& root) {
   Look concrete{c(0.42f, 0.42f, 0.44f), c(0.55f, 0.55f, 0.2f)};
   Look crate{c(0.6f, 0.45f, 0.25f), c(0.7f, 0.55f, 0.32f)};
-  ground(root, -21.0f, -1.5f, -7.0f, concrete);
-  ground(root, 1.5f, 21.0f, -7.0f, concrete);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, concrete);
+  ground(root, -21.0f, -1.0f, -7.0f, concrete);
+  ground(root, 1.0f, 21.0f, -7.0f, concrete);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, concrete);
   box(root, kWall, {0.0f, 10.0f}, {41.0f, 1.2f}, {c(0.35f, 0.35f, 0.37f)});
   box(root, kPlatform, {-16.0f, -6.0f}, {2.0f, 2.0f}, crate);
   box(root, kPlatform, {-14.0f, -6.0f}, {2.0f, 2.0f}, crate);
@@ -51,8 +51,10 @@ void map15(SceneObject& root) {
 void map6(SceneObject& root) {
   Look roof{c(0.15f, 0.15f, 0.25f), c(0.35f, 0.35f, 0.45f)};
   ground(root, -21.0f, -12.0f, -3.0f, roof);
-  ground(root, -10.5f, -2.0f, -7.0f, roof);
-  ground(root, 2.0f, 10.5f, -7.0f, roof);
+  // The middle gap is wider than a fighter's stride: fighters straddled a narrower one and fought
+  // on over it for ever.
+  ground(root, -10.5f, -3.0f, -7.0f, roof);
+  ground(root, 3.0f, 10.5f, -7.0f, roof);
   ground(root, 12.0f, 21.0f, -3.0f, roof);
   Color window = c(1.0f, 0.9f, 0.5f, 0.8f);
   for (float x : {-18.0f, -15.0f, 14.5f, 17.5f})
@@ -66,9 +68,10 @@ void map6(SceneObject& root) {
 // 16: tall cliffs on both sides with lava at their feet, ledges up their inner faces.
 void map14(SceneObject& root) {
   Look cliff{c(0.3f, 0.35f, 0.25f), c(0.35f, 0.6f, 0.3f)};
-  ground(root, -14.0f, 14.0f, -7.0f, cliff);
-  lavaPit(root, -16.5f, -14.0f, -7.0f, cliff);
-  lavaPit(root, 14.0f, 16.5f, -7.0f, cliff);
+  // Pits wider than a fighter's stride, so that one knocked against a cliff falls in.
+  ground(root, -12.5f, 12.5f, -7.0f, cliff);
+  lavaPit(root, -16.5f, -12.5f, -7.0f, cliff);
+  lavaPit(root, 12.5f, 16.5f, -7.0f, cliff);
   ground(root, -21.0f, -16.5f, 8.0f, cliff);
   ground(root, 16.5f, 21.0f, 8.0f, cliff);
   slab(root, kPlatform, -16.5f, -12.5f, -1.0f, 0.6f, cliff);
@@ -99,13 +102,16 @@ void map19(SceneObject& root) {
   island(root, -3.0f, 3.0f, 1.0f, turf, rock);
 }
 
-// 19: a canyon: a deep floor between high plateaus with a lava crack in its middle, a ledge on
-// each wall.
+// 19: a canyon: a deep floor between high plateaus with a lava crack in its middle and along the
+// feet of its walls, a ledge on each wall.
 void map20(SceneObject& root) {
   Look sand{c(0.55f, 0.35f, 0.3f), c(0.75f, 0.5f, 0.4f)};
-  ground(root, -12.0f, -2.0f, -8.0f, sand);
-  ground(root, 2.0f, 12.0f, -8.0f, sand);
-  lavaPit(root, -2.0f, 2.0f, -8.0f, sand);
+  // Lava also runs along the walls' feet, where a fighter knocked outwards lands.
+  ground(root, -9.5f, -1.0f, -8.0f, sand);
+  ground(root, 1.0f, 9.5f, -8.0f, sand);
+  lavaPit(root, -1.0f, 1.0f, -8.0f, sand);
+  lavaPit(root, -12.0f, -9.5f, -8.0f, sand);
+  lavaPit(root, 9.5f, 12.0f, -8.0f, sand);
   ground(root, -21.0f, -12.0f, -1.0f, sand);
   ground(root, 12.0f, 21.0f, -1.0f, sand);
   slab(root, kPlatform, -12.0f, -10.0f, -4.5f, 0.6f, sand);
@@ -143,9 +149,9 @@ void map22(SceneObject& root) {
 void map23(SceneObject& root) {
   Look floor{c(0.2f, 0.35f, 0.4f), c(0.3f, 0.6f, 0.6f)};
   Look beam{c(0.45f, 0.3f, 0.6f), c(0.65f, 0.5f, 0.8f)};
-  ground(root, -21.0f, -1.5f, -7.0f, floor);
-  ground(root, 1.5f, 21.0f, -7.0f, floor);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, floor);
+  ground(root, -21.0f, -1.0f, -7.0f, floor);
+  ground(root, 1.0f, 21.0f, -7.0f, floor);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, floor);
   box(root, kPlatform, {-8.0f, 0.0f}, {10.0f, 0.6f}, beam, -15.0f);
   box(root, kPlatform, {8.0f, 0.0f}, {10.0f, 0.6f}, beam, 15.0f);
   slab(root, kPlatform, -2.0f, 2.0f, 6.0f, 0.6f, beam);
@@ -188,9 +194,9 @@ void map25(SceneObject& root) {
 void map26(SceneObject& root) {
   Look ice{c(0.7f, 0.85f, 0.95f), c(0.95f, 0.98f, 1.0f)};
   Look block{c(0.55f, 0.75f, 0.9f), c(0.85f, 0.93f, 1.0f)};
-  ground(root, -21.0f, -1.5f, -7.0f, ice);
-  ground(root, 1.5f, 21.0f, -7.0f, ice);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, ice);
+  ground(root, -21.0f, -1.0f, -7.0f, ice);
+  ground(root, 1.0f, 21.0f, -7.0f, ice);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, ice);
   box(root, kPlatform, {-15.0f, -5.75f}, {2.5f, 2.5f}, block);
   box(root, kPlatform, {15.0f, -5.75f}, {2.5f, 2.5f}, block);
   box(root, kPlatform, {15.0f, -3.25f}, {2.5f, 2.5f}, block);
@@ -203,9 +209,9 @@ void map26(SceneObject& root) {
 void map27(SceneObject& root) {
   Look stone{c(0.75f, 0.68f, 0.55f), c(0.88f, 0.8f, 0.65f)};
   Look sand{c(0.6f, 0.5f, 0.38f), c(0.8f, 0.7f, 0.5f)};
-  ground(root, -21.0f, -1.5f, -7.0f, sand);
-  ground(root, 1.5f, 21.0f, -7.0f, sand);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, sand);
+  ground(root, -21.0f, -1.0f, -7.0f, sand);
+  ground(root, 1.0f, 21.0f, -7.0f, sand);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, sand);
   for (float side : {-1.0f, 1.0f}) {
     box(root, kWall, {side * 13.0f, -4.0f}, {1.2f, 6.0f}, stone);
     box(root, kWall, {side * 18.0f, -4.0f}, {1.2f, 6.0f}, stone);

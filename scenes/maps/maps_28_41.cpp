@@ -54,7 +54,9 @@ void map29(SceneObject& root) {
   lavaPit(root, -20.0f, -15.0f, -7.0f, iron);
   lavaPit(root, 15.0f, 20.0f, -7.0f, iron);
   closedBox(root, 10.0f, {c(0.25f, 0.18f, 0.2f)});
-  box(root, kPlatform, {0.0f, -5.0f}, {3.0f, 4.0f}, iron);
+  // Low enough that the fighters see each other over it (a taller one hid them, and a computer
+  // fighter that sees nobody and has no reason to move stood still).
+  box(root, kPlatform, {0.0f, -6.0f}, {3.0f, 2.0f}, iron);
   slab(root, kPlatform, -15.0f, -9.0f, 2.0f, 0.6f, iron);
   slab(root, kPlatform, 9.0f, 15.0f, 2.0f, 0.6f, iron);
   for (float x = -18.0f; x <= 18.0f; x += 3.0f)
@@ -74,9 +76,9 @@ void map31(SceneObject& root) {
 void map30(SceneObject& root) {
   Look earth{c(0.2f, 0.22f, 0.3f), c(0.25f, 0.35f, 0.3f)};
   Look tomb{c(0.55f, 0.58f, 0.62f)};
-  ground(root, -21.0f, -1.5f, -7.0f, earth);
-  ground(root, 1.5f, 21.0f, -7.0f, earth);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, earth);
+  ground(root, -21.0f, -1.0f, -7.0f, earth);
+  ground(root, 1.0f, 21.0f, -7.0f, earth);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, earth);
   polygon(root, settings::kSlopeObject, {{-21.0f, -7.0f}, {-12.0f, -7.0f}, {-15.0f, -5.0f}, {-21.0f, -5.0f}},
           c(0.2f, 0.22f, 0.3f));
   for (float x : {-18.0f, 13.0f, 16.5f}) box(root, kPlatform, {x, x < 0.0f ? -4.25f : -6.25f}, {1.0f, 1.5f}, tomb);
@@ -92,9 +94,9 @@ void map30(SceneObject& root) {
 void map32(SceneObject& root) {
   Look steel{c(0.4f, 0.5f, 0.65f), c(0.7f, 0.8f, 0.9f)};
   Look street{c(0.35f, 0.4f, 0.45f), c(0.5f, 0.55f, 0.6f)};
-  ground(root, -21.0f, -1.5f, -7.0f, street);
-  ground(root, 1.5f, 21.0f, -7.0f, street);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, street);
+  ground(root, -21.0f, -1.0f, -7.0f, street);
+  ground(root, 1.0f, 21.0f, -7.0f, street);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, street);
   decor(root, SpriteShape::Rectangle, {0.0f, 3.0f}, {16.0f, 20.0f}, c(0.6f, 0.7f, 0.85f, 0.35f), kOrderBackDecor);
   slab(root, kPlatform, -12.0f, -4.0f, -1.5f, 0.5f, steel);
   slab(root, kPlatform, 4.0f, 12.0f, 2.5f, 0.5f, steel);
@@ -131,13 +133,14 @@ void map34(SceneObject& root) {
   slab(root, kPlatform, 8.0f, 14.0f, 0.0f, 0.6f, rock);
 }
 
-// 35: a moon temple: a pillared roof over the middle, a pediment on top, fire pits beyond it.
+// 35: a moon temple: a roof on pillars over the middle, a pediment on top, fire pits beyond it.
 void map35(SceneObject& root) {
   Look marble{c(0.75f, 0.78f, 0.88f), c(0.9f, 0.92f, 1.0f)};
   groundWithSidePits(root, -7.0f, {c(0.3f, 0.35f, 0.55f), c(0.45f, 0.5f, 0.75f)});
   slab(root, kPlatform, -7.5f, 7.5f, -6.0f, 1.0f, marble);
-  for (float x : {-6.5f, 6.5f}) box(root, kWall, {x, -2.0f}, {1.0f, 8.0f}, marble);
-  for (float x : {-2.5f, 2.5f})
+  // The pillars stand behind the fight: solid ones between the spawn points hid the fighters from
+  // each other and penned them in.
+  for (float x : {-6.5f, -2.5f, 2.5f, 6.5f})
     decor(root, SpriteShape::Rectangle, {x, -2.0f}, {0.8f, 8.0f}, c(0.65f, 0.68f, 0.8f), kOrderBackDecor);
   slab(root, kPlatform, -8.0f, 8.0f, 2.8f, 0.8f, marble);
   polygon(root, settings::kSlopeObject, {{-8.0f, 2.8f}, {8.0f, 2.8f}, {0.0f, 5.5f}}, c(0.8f, 0.82f, 0.92f));
@@ -146,11 +149,13 @@ void map35(SceneObject& root) {
 // 36: a factory at night: a lava pit under a catwalk, chimneys behind.
 void map36(SceneObject& root) {
   Look metal{c(0.22f, 0.24f, 0.28f), c(0.9f, 0.7f, 0.1f)};
-  ground(root, -21.0f, -3.0f, -7.0f, metal);
-  ground(root, 3.0f, 21.0f, -7.0f, metal);
-  ground(root, -3.0f, 3.0f, -11.0f, metal);
-  lava(root, {0.0f, -10.25f}, {6.0f, 1.5f});
-  slab(root, kPlatform, -5.0f, 5.0f, -1.0f, 0.4f, {c(0.35f, 0.38f, 0.42f)});
+  // The pit is narrow enough to leap and the catwalk high enough that a leap over the pit does not
+  // hit it and drop the jumper in.
+  ground(root, -21.0f, -2.0f, -7.0f, metal);
+  ground(root, 2.0f, 21.0f, -7.0f, metal);
+  ground(root, -2.0f, 2.0f, -11.0f, metal);
+  lava(root, {0.0f, -10.25f}, {4.0f, 1.5f});
+  slab(root, kPlatform, -5.0f, 5.0f, 4.0f, 0.4f, {c(0.35f, 0.38f, 0.42f)});
   for (float x : {-15.0f, 12.0f}) {
     decor(root, SpriteShape::Rectangle, {x, 0.0f}, {2.5f, 14.0f}, c(0.15f, 0.16f, 0.2f), kOrderBackDecor);
     decor(root, SpriteShape::Rectangle, {x, 6.5f}, {2.8f, 0.5f}, c(0.8f, 0.2f, 0.1f), kOrderBackDecor);
@@ -162,9 +167,9 @@ void map36(SceneObject& root) {
 void map37(SceneObject& root) {
   Look dark{c(0.05f, 0.05f, 0.2f), c(0.1f, 1.0f, 0.4f)};
   Look neon{c(0.1f, 0.95f, 0.45f)};
-  ground(root, -21.0f, -1.5f, -7.0f, dark);
-  ground(root, 1.5f, 21.0f, -7.0f, dark);
-  lavaPit(root, -1.5f, 1.5f, -7.0f, dark);
+  ground(root, -21.0f, -1.0f, -7.0f, dark);
+  ground(root, 1.0f, 21.0f, -7.0f, dark);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, dark);
   box(root, kPlatform, {-15.0f, -1.0f}, {7.0f, 0.4f}, neon, 12.0f);
   box(root, kPlatform, {-6.0f, 2.5f}, {7.0f, 0.4f}, neon, -12.0f);
   box(root, kPlatform, {6.0f, 2.5f}, {7.0f, 0.4f}, neon, 12.0f);
@@ -204,13 +209,14 @@ void map39(SceneObject& root) {
 void map40(SceneObject& root) {
   Look stone{c(0.4f, 0.5f, 0.6f), c(0.6f, 0.85f, 0.95f)};
   struct Stone { float x, top; };
-  for (Stone s : {Stone{-18.0f, -4.0f}, Stone{-13.5f, -5.5f}, Stone{-9.0f, -7.0f}, Stone{9.0f, -7.0f},
-                  Stone{13.5f, -5.5f}, Stone{18.0f, -4.0f}})
+  // The gaps are wider than a fighter's stride: over narrower ones fighters stood astride and
+  // nobody ever fell.
+  for (Stone s : {Stone{-19.5f, -4.0f}, Stone{-15.0f, -5.5f}, Stone{-10.0f, -7.0f}, Stone{10.0f, -7.0f},
+                  Stone{15.0f, -5.5f}, Stone{19.5f, -4.0f}})
     ground(root, s.x - 1.5f, s.x + 1.5f, s.top, stone);
   // The middle: one wide stone with a hump, where the fight goes on until someone is knocked off.
-  ground(root, -6.0f, 6.0f, -7.0f, stone);
+  ground(root, -4.5f, 4.5f, -7.0f, stone);
   polygon(root, settings::kSlopeObject, {{-2.5f, -7.0f}, {2.5f, -7.0f}, {1.0f, -6.0f}, {-1.0f, -6.0f}}, stone.fill);
-  slab(root, kPlatform, -2.0f, 2.0f, 2.0f, 0.5f, stone);
 }
 
 // 41: an archipelago under the full moon: one big island and floating rocks far out.

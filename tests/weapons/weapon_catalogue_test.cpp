@@ -65,7 +65,10 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
   const float right = w.centre().x - w.hub->corpsR->position().x;
   w.push(kPastTheStartLock / 2, Vec2{-1.0f, 0.0f});
   const float left = w.centre().x - w.hub->corpsR->position().x;
-  EXPECT_GT(right - left, kSteeredReach) << entry().name << " does not follow the stick";
+  // Only what a hand holds follows the stick; a weapon worn on the feet has no handling.
+  if (w.hub->main1eq || w.hub->main2eq) {
+    EXPECT_GT(right - left, kSteeredReach) << entry().name << " does not follow the stick";
+  }
 
   // The release after a push, past the start lock, starts a power and switches it on.
   std::vector<int> before;
@@ -85,10 +88,12 @@ TEST_P(WeaponCatalogueTest, TheStickMovesItAndAReleaseSwitchesAPowerOn) {
 
 // Every power of the weapon starts in play: pushes and releases, each after the cooldown has run
 // out, until each one has fired (multi-power weapons draw their next power at random, the gun's
-// auto-fire starts while the stick is held). A power that never fires fails here.
+// auto-fire starts while the stick is held; every third release waits kPatience steps more, for a
+// power that only a patient player gets). A power that never fires fails here.
 TEST_P(WeaponCatalogueTest, EachOfItsPowersFiresWithinSomeReleases) {
   constexpr int kReleases = 40;
   constexpr int kLongestWait = 600;  // steps of a held stick waiting for the cooldown
+  constexpr int kPatience = 200;     // steps more, every third release
   WeaponOnFighter w(entry().build(), 1);
   ASSERT_NE(w.controller, nullptr) << entry().name;
   const std::vector<core::ABILITY_CLASS*> powers = w.powers();
@@ -100,6 +105,7 @@ TEST_P(WeaponCatalogueTest, EachOfItsPowersFiresWithinSomeReleases) {
   w.push(kPastTheStartLock);
   for (int i = 0; i < kReleases && !allFired(); ++i) {
     for (int wait = 0; wait < kLongestWait && w.base && w.base->TimeAbilityActive > 0; ++wait) w.push(1);
+    if (i % 3 == 2) w.push(kPatience);
     w.push(2, i % 2 == 0 ? kPushed : Vec2{-1.0f, 0.3f});
     w.release();
   }

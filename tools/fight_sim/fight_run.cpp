@@ -50,18 +50,26 @@ void writeSetUp(core::GameManager& gm, const Options& o) {
 }
 
 // Watches every computer fighter's torso: how long it stays within a small circle while a fighter
-// of another team is still in the fight (a human who never touches the stick is expected to).
+// of another team is still in the fight and none is within striking distance (a human who never
+// touches the stick is expected to stand still; two fighters trading blows in place are fighting,
+// not hanging).
 class StillWatch {
  public:
   void step(const core::StickmanManag& fight, int stepNow, FightResult& result) {
     for (const auto& ref : fight.targets) {
       const core::PlayerDirection* f = ref.get();
       if (!f || !f->corpsR || f->Type < 1) continue;
-      bool enemyLives = false;
-      for (const auto& other : fight.targets) enemyLives = enemyLives || (other && other->Team != f->Team);
-      Watched& w = slotFor(f);
       const platform::Vec2 p = f->corpsR->position();
-      if (!enemyLives || w.since < 0 || (p - w.anchor).sqrLength() > s::kStillRadius * s::kStillRadius) {
+      bool enemyLives = false, enemyClose = false;
+      for (const auto& other : fight.targets) {
+        if (!other || other->Team == f->Team) continue;
+        enemyLives = true;
+        enemyClose = enemyClose || (other->corpsR && (other->corpsR->position() - p).sqrLength() <
+                                                         s::kStrikingDistance * s::kStrikingDistance);
+      }
+      Watched& w = slotFor(f);
+      if (!enemyLives || enemyClose || w.since < 0 ||
+          (p - w.anchor).sqrLength() > s::kStillRadius * s::kStillRadius) {
         w.anchor = p;
         w.since = stepNow;
         continue;

@@ -28,7 +28,8 @@ inline constexpr std::string_view kUsage =
     "  runs each match-up on every map with seeds 1 to N (sides swap on even seeds) and prints a table:\n"
     "  the idle human's loss rate and median fight, level 2's win rate over level 0, how many level-2\n"
     "  fights end and"
-    " their median time, and the longest a computer fighter stood still while an enemy lived.";
+    " their median time, and the longest a computer fighter stood still while an enemy lived and none\n"
+    "  was within striking distance.";
 inline constexpr std::string_view kWinner = "winner team ";
 inline constexpr std::string_view kAfter = " after ";
 inline constexpr std::string_view kNoWinner = "no winner after ";
@@ -45,6 +46,7 @@ inline constexpr int kMostJobs = 4;
 inline constexpr int kLastBuiltInMap = 41;
 inline constexpr int kRandomMap = 21;
 inline constexpr float kStillRadius = 1.0f;        // metres a torso may wander and still stand still
+inline constexpr float kStrikingDistance = 6.0f;   // metres between torsos within which fighters are fighting
 inline constexpr float kFrameSeconds = 0.02f;  // one physics step per frame at the fight's step length
 
 }  // namespace fight_sim::settings

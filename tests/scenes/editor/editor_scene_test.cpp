@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "core/fighter/player_direction.hpp"
+#include "core/store/game_manager.hpp"
+#include "platform/input/joystick.hpp"
 #include "editor/editor_settings.hpp"
 #include "editor/tile.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -279,6 +282,51 @@ TEST(EditorTestPlay, ReleasesTheFighterPartByPartAndStopRestoresEveryTile) {
   // The controls are back, but for the first-time hint.
   for (std::size_t i = 0; i < s.e->RemoveTest.size(); ++i) EXPECT_EQ(s.e->RemoveTest[i]->activeSelf(), i != 8) << i;
   EXPECT_EQ(s.e->OPTION, es::kToolTest);  // no tool acts until one is chosen
+}
+
+// What a player does first after drawing a floor: press play and walk with the keys.
+TEST(EditorTestPlay, TheReleasedFighterWalksWithTheKeys) {
+  EditorScene s;
+  s.e->ChooseTile(0);
+  s.drag({-40.0f, -12.0f}, {40.0f, -8.0f});  // a floor under the start pose
+  s.e->SetObject(0);
+  auto* hub = s.world().findObjectOfType<core::PlayerDirection>();
+  ASSERT_NE(hub, nullptr);
+  s.e->testing();
+  s.h->steps(60);  // released and standing on the floor
+  const float startX = hub->AvanceCorps->position().x;
+  s.h->input().script().keyDown("Right");
+  s.h->steps(150);
+  EXPECT_EQ(hub->direction, (Vec2{1.0f, 0.0f}));
+  EXPECT_GT(hub->AvanceCorps->position().x - startX, 3.0f);
+}
+
+// Either hand's keys steer the test fighter, with or without the single-stick-on-the-left option,
+// and only the stick it reads is on screen.
+TEST(EditorTestPlay, OnlyTheSteeringStickShowsAndBothKeySetsDriveIt) {
+  struct Case {
+    bool leftUser;
+    const char* key;
+  };
+  for (const Case c : {Case{false, "D"}, {false, "Right"}, {true, "D"}, {true, "Right"}}) {
+    EditorScene s;
+    auto* store = s.world().findObjectOfType<core::GameManager>();
+    ASSERT_NE(store, nullptr);
+    store->LeftUser = c.leftUser;
+    auto* hub = s.world().findObjectOfType<core::PlayerDirection>();
+    s.e->testing();
+    s.h->steps(20);
+    int shown = 0;
+    for (platform::Joystick* stick : s.world().findObjectsOfType<platform::Joystick>(true))
+      if (stick->object().activeInHierarchy()) {
+        ++shown;
+        EXPECT_EQ(stick->side(), c.leftUser ? platform::StickSide::Left : platform::StickSide::Right) << c.leftUser;
+      }
+    EXPECT_EQ(shown, 1) << c.leftUser;
+    s.h->input().script().keyDown(c.key);
+    s.h->steps(2);
+    EXPECT_EQ(hub->direction, (Vec2{1.0f, 0.0f})) << c.leftUser << " " << c.key;
+  }
 }
 
 TEST(EditorTestPlay, TheCameraClosesInOnTheFighterAndKeepsItsSize) {

@@ -140,6 +140,28 @@ TEST(FightScene, UserMapFromTheMapStore) {
   }
 }
 
+// A fighter who walks off the tiles of a user map is out, as off a built-in map: here the one
+// tile lies far from both spawn points, both fall, and the first to reach the kill zone ends it.
+TEST(FightScene, FallingOffAUserMapEndsTheFight) {
+  platform::storage::TemporaryDataFolder data;
+  SaveData::current = std::make_shared<SaveData>();
+  auto tile = std::make_shared<TileData>();
+  tile->id = 0;
+  tile->position = {300.0f, 0.0f};
+  tile->scale = {5.0f, 2.5f};
+  SaveData::current->tiles.Add(tile);
+  ASSERT_TRUE(MapFileStore::Save("01"));
+
+  auto h = std::make_unique<test_support::Harness>(test_support::HarnessOptions{.freshDataFolder = false});
+  scenes::registerScenes(h->world());
+  h->loadScene(scenes::fight::kSceneNumber);
+  core::GameManager::instance->map = 42;
+  auto* fight = h->world().findObjectOfType<core::StickmanManag>();
+  ASSERT_NE(fight, nullptr);
+  for (int i = 0; i < 20 && !fight->VictoryCalc; ++i) h->steps(50);
+  EXPECT_TRUE(fight->VictoryCalc);
+}
+
 bool finite(const platform::Vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Two computer fighters of the highest level with swords on map 0: a winner within 30,000 steps,
