@@ -6,16 +6,23 @@
 //                            regular moments of the same fights;
 //   "fight sim x realtime: X" simulated seconds per processor second for four bots;
 //   "fight step allocations: X" memory allocations per step once a fight runs (the goal is 0).
+// HF_ALLOC_TRACE=1 also prints the call stacks of those allocations, most frequent first (resolve
+// the "(+0x...)" offsets with addr2line -f -C -e bench_fight).
 // Every fight is checked to really hold four fighters; a fight is built only after the last one
 // is gone (two worlds at once share the game's single stores).
 #include <benchmark/benchmark.h>
 
+#include <execinfo.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "bench/bare_world_copy.hpp"
 #include "core/fight/stickman_manag.hpp"
@@ -36,11 +43,44 @@
 namespace {
 bool g_counting = false;
 long long g_allocations = 0;
+
+// Stacks of counted allocations, kept in a fixed buffer while tracing (tracing must not allocate).
+constexpr int kTraceDepth = 14;
+constexpr int kTraceCapacity = 4000;
+bool g_tracing = false;
+bool g_inTrace = false;
+void* g_traces[kTraceCapacity][kTraceDepth];
+int g_traceCount = 0;
+
+void recordTrace() {
+  if (!g_tracing || g_inTrace || g_traceCount >= kTraceCapacity) return;
+  g_inTrace = true;
+  void** frames = g_traces[g_traceCount++];
+  std::memset(frames, 0, sizeof(void*) * kTraceDepth);
+  backtrace(frames, kTraceDepth);
+  g_inTrace = false;
+}
+
+void printTraces() {
+  std::map<std::vector<void*>, int> counts;
+  for (int i = 0; i < g_traceCount; ++i) ++counts[std::vector<void*>(g_traces[i], g_traces[i] + kTraceDepth)];
+  std::vector<std::pair<int, std::vector<void*>>> sorted;
+  for (auto& [stack, n] : counts) sorted.emplace_back(n, stack);
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [n, stack] : sorted) {
+    std::printf("---- %d allocations\n", n);
+    std::fflush(stdout);
+    int depth = 0;
+    while (depth < kTraceDepth && stack[static_cast<size_t>(depth)]) ++depth;
+    backtrace_symbols_fd(stack.data(), depth, 1);
+  }
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
   if (g_counting) {
     ++g_allocations;  // a debugger breakpoint here lists where a running fight allocates
+    recordTrace();
   }
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
@@ -172,6 +212,11 @@ BENCHMARK(BM_FightStep)->Iterations(20000)->Repetitions(2)->Unit(benchmark::kMic
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const char* trace = std::getenv("HF_ALLOC_TRACE"); trace && *trace == '1') {
+    void* prime[2];
+    backtrace(prime, 2);  // loads the unwinder before counting starts
+    g_tracing = true;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   const Totals& t = g_best;
@@ -190,6 +235,8 @@ int main(int argc, char** argv) {
                   static_cast<double>(t.allocations) / static_cast<double>(t.countedSteps), t.allocations,
                   t.countedSteps);
   }
+  g_tracing = false;
+  if (g_traceCount > 0) printTraces();
   benchmark::Shutdown();
   return 0;
 }

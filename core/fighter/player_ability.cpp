@@ -1,6 +1,7 @@
 #include "core/fighter/player_ability.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/fighter/bouclier_ability.hpp"
@@ -109,7 +110,10 @@ void PlayerAbility::raiseShield() {
   shieldTime = 0.0f;
   shieldIntensity = 0;
   if (des) des->timeToDesactive = static_cast<int>(static_cast<float>(des->timeToDesactive) / kShieldWeakening);
-  platform::log::info(std::string(kLogShieldLifetime) + std::to_string(des ? des->timeToDesactive : 0));
+  char line[96];  // formatted in place: a raise in a running fight allocates nothing
+  std::snprintf(line, sizeof line, "%.*s%d", static_cast<int>(kLogShieldLifetime.size()), kLogShieldLifetime.data(),
+                des ? des->timeToDesactive : 0);
+  platform::log::info(line);
   if (bouclier) bouclier->sizeMax = bouclier->sizeMax / kShieldWeakening;
   if (Shield) {
     if (playDir->RelativeCorpsPoint) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.hpp"
+#include "platform/audio/audio_settings.hpp"
 #include "platform/audio/mixer_core.hpp"
 #include "platform/runtime/component.hpp"
 
@@ -19,7 +20,8 @@ class AudioMixer;
 
 class AudioSource : public Component {
  public:
-  AudioSource() { oneShots_.reserve(4); }  // playing then never allocates for the first few
+  // Room for as many one-shots as the mixer sounds at once: playing never allocates.
+  AudioSource() { oneShots_.reserve(static_cast<size_t>(audio_settings::kDefaultMaxVoices)); }
   // ---- Settings
   const AudioClipRef& clip() const { return clip_; }
   void setClip(AudioClipRef clip) { clip_ = std::move(clip); }  // the next play() uses it

@@ -139,6 +139,11 @@ void Collider::setCarried(bool carried) {
   reattach();
 }
 
+void Collider::onBuilt() {
+  specs_.reserve(physics_settings::kReservedShapesPerCollider);
+  fixtures_.reserve(physics_settings::kReservedShapesPerCollider);
+}
+
 void Collider::onCreated() {
   physics_ = world().system<PhysicsWorld>();
   if (!physics_) {

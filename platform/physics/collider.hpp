@@ -41,6 +41,7 @@ class Collider : public Component {
   uint64_t creationIndex() const { return creationIndex_; }  // creation order, for queries
 
   // Hooks.
+  void onBuilt() override;  // room for its shapes: switching it on later allocates nothing
   void onCreated() override;
   void onEnabled() override;
   void onDisabled() override;
@@ -52,7 +53,8 @@ class Collider : public Component {
   void reattach();
   void detach();
   void refreshBody();  // joins the nearest body again if that is no longer the one it is on
-  const std::vector<uint32_t>& contactPairIds() const { return pairIds_; }
+  // Contact pairs this collider takes part in now (touching or not yet ended).
+  uint32_t contactPairCount() const { return pairCount_; }
 
   // One shape in the body's frame, made into a Box2D shape when the fixtures are made.
   struct ShapeSpec {
@@ -119,7 +121,8 @@ class Collider : public Component {
   Frame frame_;
   std::vector<b2Fixture*> fixtures_;
   std::vector<ShapeSpec> specs_;  // scratch, kept to avoid allocations
-  std::vector<uint32_t> pairIds_;          // contact pairs this collider takes part in
+  // Its contact pairs, linked through the pairs themselves (no list of its own to grow).
+  uint32_t firstPair_ = 0xFFFFFFFFu, lastPair_ = 0xFFFFFFFFu, pairCount_ = 0;
 };
 
 }  // namespace platform

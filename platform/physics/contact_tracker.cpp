@@ -16,8 +16,9 @@
 //   wait for the next step, except that those involving a destroyed collider go out at the end of
 //   the frame, before the runtime frees destroyed objects. Each pair keeps its colliders' life
 //   tokens, so a side that a scene load freed is recognised and the pair dropped unsent.
-// - Pairs live in one vector with a free list, and each collider lists its pair ids: after the
-//   first steps nothing is allocated per step.
+// - Pairs live in one vector with a free list, and each collider's pairs are linked through the
+//   pairs (in the order a list with swap-removal would keep): after the first steps nothing is
+//   allocated per step, however many things a collider comes to touch.
 #include "platform/physics/contact_tracker.hpp"
 
 #include <algorithm>
@@ -25,12 +26,21 @@
 #include "platform/physics/box2d_access.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact.hpp"
+#include "platform/physics/physics_settings.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/runtime/scene_object.hpp"
 
 namespace platform {
 
 SceneObject& Contact::otherObject() const { return other->object(); }
+
+ContactTracker::ContactTracker() {
+  const size_t room = physics_settings::kReservedContactPairs;
+  pairs_.reserve(room);
+  freeSlots_.reserve(room);
+  changed_.reserve(room);
+  index_.reserve(room);
+}
 
 uint32_t ContactTracker::findPair(const Collider* a, const Collider* b) const {
   return index_.find(a->creationIndex_, b->creationIndex_);
@@ -54,30 +64,53 @@ uint32_t ContactTracker::createPair(Collider* a, Collider* b) {
   p.tokenA = a->lifeToken();
   p.tokenB = b->lifeToken();
   p.live = true;
-  p.slotA = static_cast<uint32_t>(a->pairIds_.size());
-  a->pairIds_.push_back(id);
-  p.slotB = static_cast<uint32_t>(b->pairIds_.size());
-  b->pairIds_.push_back(id);
+  list(*a, id);
+  list(*b, id);
   index_.insert(p.keyA, p.keyB, id);
   return id;
 }
 
-// Takes a pair id out of a side's list by its place: the last id moves into the gap.
-void ContactTracker::unlist(Collider& c, uint32_t slot) {
-  std::vector<uint32_t>& ids = c.pairIds_;
-  uint32_t moved = ids.back();
-  ids[slot] = moved;
-  ids.pop_back();
-  if (slot == ids.size()) return;
-  Pair& m = pairs_[moved];
-  (m.a == &c ? m.slotA : m.slotB) = slot;
+void ContactTracker::list(Collider& c, uint32_t id) {
+  Link& l = linkOf(pairs_[id], c);
+  l.prev = c.lastPair_;
+  l.next = kNone;
+  if (c.lastPair_ != kNone)
+    linkOf(pairs_[c.lastPair_], c).next = id;
+  else
+    c.firstPair_ = id;
+  c.lastPair_ = id;
+  ++c.pairCount_;
+}
+
+// Takes a pair out of a side's list: the last pair moves into its place.
+void ContactTracker::unlist(Collider& c, uint32_t id) {
+  const uint32_t last = c.lastPair_;
+  Link& lastLink = linkOf(pairs_[last], c);
+  const uint32_t beforeLast = lastLink.prev;
+  if (beforeLast != kNone)
+    linkOf(pairs_[beforeLast], c).next = kNone;
+  else
+    c.firstPair_ = kNone;
+  c.lastPair_ = beforeLast;
+  --c.pairCount_;
+  if (last == id) return;
+  const Link gap = linkOf(pairs_[id], c);
+  lastLink = gap;
+  if (gap.prev != kNone)
+    linkOf(pairs_[gap.prev], c).next = last;
+  else
+    c.firstPair_ = last;
+  if (gap.next != kNone)
+    linkOf(pairs_[gap.next], c).prev = last;
+  else
+    c.lastPair_ = last;
 }
 
 void ContactTracker::freePair(uint32_t id) {
   Pair& p = pairs_[id];
   // A side that is gone may already be freed memory: only live sides are touched.
-  if (p.tokenA->alive) unlist(*p.a, p.slotA);
-  if (p.tokenB->alive) unlist(*p.b, p.slotB);
+  if (p.tokenA->alive) unlist(*p.a, id);
+  if (p.tokenB->alive) unlist(*p.b, id);
   index_.erase(p.keyA, p.keyB);
   p = Pair{};
   freeSlots_.push_back(id);

@@ -7,17 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/collider.hpp"
 #include "platform/physics/pair_index.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/ref.hpp"
 
 namespace platform {
 
-class Collider;
 class RigidBody;
 
 class ContactTracker : public b2ContactListener {
  public:
+  ContactTracker();
   // Box2D's callbacks: inside its step, and outside it when fixtures or bodies go.
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -32,21 +33,17 @@ class ContactTracker : public b2ContactListener {
 
   // Calls f(Collider& other) for each collider that touches (or overlaps) `c` now.
   template <class F>
-  void forEachTouching(const Collider& c, const std::vector<uint32_t>& pairIds, F&& f) const {
-    for (uint32_t id : pairIds) {
-      const Pair& p = pairs_[id];
-      if (!p.live || p.touching <= 0) continue;
-      if (p.a == &c && p.tokenB->alive) f(*p.b);
-      else if (p.b == &c && p.tokenA->alive) f(*p.a);
-    }
-  }
+  void forEachTouching(const Collider& c, F&& f) const;
 
  private:
+  struct Link {
+    uint32_t prev = PairIndex::kNone, next = PairIndex::kNone;
+  };
   struct Pair {
     Collider* a = nullptr;            // the sides, in the order of their first touch
     Collider* b = nullptr;
     uint64_t keyA = 0, keyB = 0;      // their creation indices (they outlive the sides)
-    uint32_t slotA = 0, slotB = 0;    // this pair's place in each side's list of pair ids
+    Link linkA, linkB;                // neighbours in each side's list of pairs
     std::shared_ptr<LifeToken> tokenA, tokenB;  // tell whether a side was destroyed
     Ref<RigidBody> bodyA, bodyB;      // each side's body when the contact began (it may leave first)
     int touching = 0;                 // fixture pairs touching now
@@ -70,7 +67,10 @@ class ContactTracker : public b2ContactListener {
   void send(const Pair& p, bool sideA, Kind kind);
 
   static constexpr uint32_t kNone = PairIndex::kNone;
-  void unlist(Collider& c, uint32_t slot);
+  static Link& linkOf(Pair& p, const Collider& c) { return p.a == &c ? p.linkA : p.linkB; }
+  static const Link& linkOf(const Pair& p, const Collider& c) { return p.a == &c ? p.linkA : p.linkB; }
+  void list(Collider& c, uint32_t id);
+  void unlist(Collider& c, uint32_t id);
 
   std::vector<Pair> pairs_;
   PairIndex index_;                 // pair id by the two sides' creation indices
@@ -79,5 +79,15 @@ class ContactTracker : public b2ContactListener {
   uint32_t stamp_ = 0;
   bool dropDead_ = false;
 };
+
+template <class F>
+void ContactTracker::forEachTouching(const Collider& c, F&& f) const {
+  for (uint32_t id = c.firstPair_; id != kNone; id = linkOf(pairs_[id], c).next) {
+    const Pair& p = pairs_[id];
+    if (!p.live || p.touching <= 0) continue;
+    if (p.a == &c && p.tokenB->alive) f(*p.b);
+    else if (p.b == &c && p.tokenA->alive) f(*p.a);
+  }
+}
 
 }  // namespace platform

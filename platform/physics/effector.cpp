@@ -31,7 +31,7 @@ void Effector::applyForces() {
   for (size_t i = 0; i < comps.size(); ++i) {
     auto* area = dynamic_cast<Collider*>(comps[i].get());
     if (!area || area->destroyed() || !area->isTrigger() || !area->inSimulation()) continue;
-    physics_->contacts().forEachTouching(*area, area->contactPairIds(), [this](Collider& other) {
+    physics_->contacts().forEachTouching(*area, [this](Collider& other) {
       if (!inLayerMask(other.object().layer(), colliderMask_)) return;
       RigidBody* body = other.attachedBody();
       if (!body || body->bodyType() != BodyType::Dynamic) return;

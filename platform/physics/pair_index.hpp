@@ -53,6 +53,13 @@ class PairIndex {
   }
 
   size_t size() const { return count_; }
+  // Room for `pairs` entries without growing (only while empty).
+  void reserve(size_t pairs) {
+    if (count_ != 0) return;
+    size_t slots = 64;
+    while (slots < 2 * pairs) slots *= 2;
+    if (slots > slots_.size()) slots_.assign(slots, Slot{});
+  }
 
  private:
   struct Slot {

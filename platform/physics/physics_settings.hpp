@@ -1,5 +1,6 @@
 #pragma once
 // Tunables and fixed texts of the physics service, in one place.
+#include <cstddef>
 #include <cstdint>
 
 namespace platform::physics_settings {
@@ -17,6 +18,12 @@ constexpr float kFrozenMassFactor = 1.0e6f;   // a position-frozen body weighs t
 constexpr float kAnchorTolerance = 1.0e-5f;   // metres: anchor changes below this keep the joint
 constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr int kLayerCount = 32;
+// Room made when a physics world starts, so that a fight's steps do not grow the lists: contact
+// pairs alive at once, and colliders a query finds at once.
+constexpr size_t kReservedContactPairs = 1024;
+constexpr size_t kReservedQueryResults = 256;
+constexpr size_t kReservedShapesPerCollider = 4;  // a capsule is three
+constexpr int kReservedBox2DContacts = 1024;      // shape pairs whose boxes overlap at once
 
 // Log texts.
 constexpr const char* kLogNoPhysicsWorld = "physics: no PhysicsWorld in this world; the component does nothing";

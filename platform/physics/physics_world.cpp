@@ -116,6 +116,15 @@ PhysicsWorld::PhysicsWorld(PhysicsWorldDef def)
   b2BodyDef anchor;
   anchor.type = b2_staticBody;
   anchor_ = w.CreateBody(&anchor);
+  scratch_.reserve(physics_settings::kReservedQueryResults);
+  collidersScratch_.reserve(physics_settings::kReservedQueryResults);
+  effectors_.reserve(physics_settings::kReservedQueryResults);
+  // Box2D makes its contacts in blocks it asks for a chunk at a time: take and give back a fight's
+  // worth now, so that new contacts in a running fight reuse those chunks.
+  b2BlockAllocator* blocks = w.GetContactManager().m_allocator;
+  std::vector<void*> taken(static_cast<size_t>(physics_settings::kReservedBox2DContacts));
+  for (void*& p : taken) p = blocks->Allocate(static_cast<int32>(sizeof(b2Contact)));
+  for (void* p : taken) blocks->Free(p, static_cast<int32>(sizeof(b2Contact)));
 }
 
 PhysicsWorld::~PhysicsWorld() {

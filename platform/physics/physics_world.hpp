@@ -67,6 +67,8 @@ class PhysicsWorld : public System {
 
   // ---- Engine side (components)
   ContactTracker& contacts() { return *contacts_; }
+  // A list for engine passes over colliders (a body gathering those below it); not re-entrant.
+  std::vector<Collider*>& collidersScratch() { return collidersScratch_; }
   uint64_t nextCreationIndex() { return ++creationCounter_; }
   uint64_t stepCount() const { return stepCount_; }  // physics steps taken so far
   void addCarrier(Collider* c);
@@ -109,6 +111,7 @@ class PhysicsWorld : public System {
   std::vector<Collider*> carriers_;
   std::vector<Effector*> effectors_;
   mutable std::vector<Collider*> scratch_;  // for the single-answer queries
+  std::vector<Collider*> collidersScratch_;
 };
 
 }  // namespace platform

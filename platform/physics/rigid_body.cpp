@@ -87,8 +87,14 @@ void RigidBody::onCreated() {
   listenToTransform();
   if (!ensureBody()) return;
   // Colliders below that joined another body (or none) before this one existed move over.
-  for (Collider* c : object().getComponentsInChildren<Collider>(true)) c->refreshBody();
+  std::vector<Collider*>& below = physics_->collidersScratch();
+  below.clear();
+  object().appendComponentsInChildren<Collider>(below, true);
+  for (Collider* c : below) c->refreshBody();
+  below.clear();
 }
+
+void RigidBody::onBuilt() { colliders_.reserve(physics_settings::kReservedShapesPerCollider); }
 
 void RigidBody::onEnabled() {
   if (!ensureBody()) return;

@@ -82,6 +82,7 @@ class RigidBody : public Component {
   void moveRotation(float degrees);
 
   // ---- Hooks
+  void onBuilt() override;  // room for its colliders
   void onCreated() override;
   void onEnabled() override;
   void onDisabled() override;

@@ -37,6 +37,9 @@ void ParticleSystem::emit(int count) {
   if (!particles_.empty()) playing_ = true;
 }
 
+// Room for every particle it may hold at once, made with the template copy, not mid-fight.
+void ParticleSystem::onBuilt() { particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0))); }
+
 void ParticleSystem::onEnabled() {
   if (playOnAwake) play();
 }

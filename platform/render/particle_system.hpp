@@ -95,6 +95,7 @@ class ParticleSystem : public SimulatedRenderable {
   bool worldBounds(Rect& bounds) const override;
   void draw(const Camera& camera, ScreenPainter& painter) override;
 
+  void onBuilt() override;
   void onEnabled() override;
   void onDisabled() override;
 

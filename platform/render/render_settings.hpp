@@ -1,8 +1,12 @@
 #pragma once
 // Fixed values and texts of the render service: window, font, units and log lines.
+#include <cstddef>
 #include <string_view>
 
 namespace platform::render::settings {
+
+// Room the renderer makes for the animated things (particles, trails) it steps in one frame.
+inline constexpr size_t kReservedSimulated = 512;
 
 // The window.
 inline constexpr std::string_view kWindowTitle = "hingefight";

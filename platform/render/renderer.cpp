@@ -6,6 +6,7 @@
 
 #include "platform/render/camera.hpp"
 #include "platform/render/font_cache.hpp"
+#include "platform/render/render_settings.hpp"
 #include "platform/render/renderable.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/texture_cache.hpp"
@@ -17,6 +18,7 @@ namespace platform {
 
 Renderer::Renderer(World& world, std::unique_ptr<RenderBackend> backend)
     : world_(world), backend_(std::move(backend)) {
+  simulateNow_.reserve(render::settings::kReservedSimulated);
   if (backend_) {
     fonts_ = std::make_unique<FontCache>();
     textures_ = std::make_unique<TextureCache>();

@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const { return liveHooks_; }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (object_) object_->world().noteStructureChange();
   if (!created_ || destroyed() || !object_->activeInHierarchy()) return;
   if (on && !liveHooks_) {
     liveHooks_ = true;

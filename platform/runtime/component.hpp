@@ -72,6 +72,9 @@ class Component {
   void stopAllRoutines();
 
   // Lifecycle hooks.
+  // Once, when the build that made it ends (switched on or not), its builder's fields set: the
+  // place to make room it will need, so that using it later allocates nothing.
+  virtual void onBuilt() {}
   virtual void onCreated() {}    // once, when the object is first active in the scene
   virtual void onEnabled() {}    // switched on (and after onCreated when it starts on)
   virtual void onStart() {}      // once, before the first step or frame hook
@@ -120,6 +123,7 @@ class Component {
   std::shared_ptr<LifeToken> token_;
   bool enabled_ = true;
   bool created_ = false;      // onCreated has run
+  bool built_ = false;        // onBuilt has run
   bool started_ = false;      // onStart has run
   bool startPending_ = false; // queued for the next start pass
   bool liveHooks_ = false;    // switched-on hooks delivered (enabled, active, created)

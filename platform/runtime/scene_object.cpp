@@ -38,6 +38,7 @@ void SceneObject::setActive(bool active) {
   if (active == activeSelf_ || destroyed()) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  world_.noteStructureChange();
   activeInHierarchyMayHaveChanged(wasActive);
 }
 
@@ -61,6 +62,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
   c->object_ = this;
   if (c->typeId_ == type_match::kNoType) c->typeId_ = type_match::idOf(typeid(*c));
   components_.push_back(std::move(component));
+  world_.noteStructureChange();
   if (destroyed()) return;  // freed with its object at the end of the frame
   world_.listComponent(*c);
   if (world_.building()) {

@@ -109,6 +109,11 @@ class SceneObject {
     collectInChildren<T>(out, includeInactive);
     return out;
   }
+  // getComponentsInChildren into a list the caller keeps (no allocation once it has grown).
+  template <class T>
+  void appendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    collectInChildren<T>(out, includeInactive);
+  }
   // A direct child by name, or null.
   SceneObject* findChild(std::string_view childName) const;
 

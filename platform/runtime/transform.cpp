@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/scene_object.hpp"
+#include "platform/runtime/world.hpp"
 
 namespace platform {
 
@@ -188,6 +189,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
   detachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.world().noteStructureChange();
   if (keepWorldPose) {
     if (parent_) {
       Vec2 local = parent_->inverseTransformPoint(worldPos.xy());
@@ -211,6 +213,7 @@ void Transform::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  owner_.world().noteStructureChange();
 }
 
 int Transform::siblingIndex() const {

@@ -8,7 +8,11 @@
 
 namespace platform {
 
-World::World() = default;
+World::World() {
+  started_.reserve(runtime_settings::kReservedStartedComponents);
+  pendingStarts_.reserve(runtime_settings::kReservedStartedComponents);
+  childStack_.reserve(runtime_settings::kReservedChildSnapshots);
+}
 
 World::~World() {
   // Objects go first, with their hooks, so services can drop what they hold; then the services.
@@ -34,6 +38,7 @@ void World::setFixedStep(float seconds) {
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextSerial_++));
   SceneObject* o = objects_.back().get();
+  noteStructureChange();
   indexName(*o);
   if (parent) o->transform().setParent(&parent->transform(), false);
   return o;
@@ -85,6 +90,16 @@ void World::endBuild() {
   std::sort(queue.begin(), queue.end(), [](SceneObject* a, SceneObject* b) { return a->serial() < b->serial(); });
   queue.erase(std::unique(queue.begin(), queue.end()), queue.end());
   for (SceneObject* o : queue) {
+    // Room for every component that may listen to the transform: waking it allocates nothing.
+    o->transformListeners_.reserve(o->components_.size());
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.built_ || c.destroyed()) continue;
+      c.built_ = true;
+      c.onBuilt();
+    }
+  }
+  for (SceneObject* o : queue) {
     if (o->destroyed() || !o->activeInHierarchy()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
@@ -106,6 +121,17 @@ void World::wakeComponent(Component& c) {
   if (c.liveHooks_) queueStart(c);
 }
 
+template <class F>
+void World::forEachChildAsNow(SceneObject& o, F&& f) {
+  const std::vector<Transform*>& children = o.transform().children();
+  const size_t base = childStack_.size();
+  childStack_.insert(childStack_.end(), children.begin(), children.end());
+  const size_t end = childStack_.size();
+  // Indices: nested calls push above `end` (the stack may move) and pop back to it.
+  for (size_t i = base; i < end; ++i) f(childStack_[i]->object());
+  childStack_.resize(base);
+}
+
 void World::wakeObject(SceneObject& o) {
   if (building()) {
     // Hooks wait for the build; children join through their own entries.
@@ -118,10 +144,9 @@ void World::wakeObject(SceneObject& o) {
     if (!o.activeInHierarchy() || o.destroyed()) return;  // a hook switched it off again
     wakeComponent(*o.components_[i]);
   }
-  // Copy: a hook may reparent children.
-  std::vector<Transform*> children = o.transform().children();
-  for (Transform* child : children)
-    if (child->object().activeSelf() && child->object().activeInHierarchy()) wakeObject(child->object());
+  forEachChildAsNow(o, [this](SceneObject& child) {
+    if (child.activeSelf() && child.activeInHierarchy()) wakeObject(child);
+  });
 }
 
 void World::putToSleep(SceneObject& o, bool destroying) {
@@ -133,9 +158,9 @@ void World::putToSleep(SceneObject& o, bool destroying) {
       c.onDisabled();
     }
   }
-  std::vector<Transform*> children = o.transform().children();
-  for (Transform* child : children)
-    if (destroying || child->object().activeSelf()) putToSleep(child->object(), destroying);
+  forEachChildAsNow(o, [this, destroying](SceneObject& child) {
+    if (destroying || child.activeSelf()) putToSleep(child, destroying);
+  });
 }
 
 void World::queueStart(Component& c) {
@@ -166,8 +191,7 @@ void World::destroy(SceneObject* object) {
 void World::destroyTree(SceneObject& o) {
   // Switched-off hooks first (while the tree still stands), then destroyed hooks, children first.
   putToSleep(o, true);
-  std::vector<Transform*> children = o.transform().children();
-  for (Transform* child : children) destroyTree(child->object());
+  forEachChildAsNow(o, [this](SceneObject& child) { destroyTree(child); });
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (c.destroyed()) continue;
@@ -177,6 +201,7 @@ void World::destroyTree(SceneObject& o) {
     c.onDestroyed();
   }
   o.token_->alive = false;
+  noteStructureChange();
   oldestDestroyedSerial_ = std::min(oldestDestroyedSerial_, o.serial());
   anyDestroyed_ = true;
 }
@@ -198,6 +223,7 @@ void World::destroy(Component* component) {
   }
   delayedCalls_.cancelAll(component);
   component->token_->alive = false;
+  noteStructureChange();
   destroyedComponents_.push_back(component);
   component->onDestroyed();
   anyDestroyed_ = true;

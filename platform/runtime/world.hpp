@@ -77,6 +77,11 @@ class World {
     World& world_;
   };
   bool building() const { return buildDepth_ > 0; }
+  // Moves on whenever the scene's shape changes: an object made, destroyed, switched on or off or
+  // given a new parent, a component added, destroyed or switched on or off. Passes that derive
+  // something from the hierarchy compare it to know whether theirs still stands.
+  uint64_t structureRevision() const { return structureRevision_; }
+  void noteStructureChange() { ++structureRevision_; }
 
   // ---- Finds: never an object marked for destruction; where several match, the oldest.
   SceneObject* find(std::string_view name, bool includeInactive = false) const;
@@ -193,6 +198,11 @@ class World {
   void runPendingStarts();
   void runHooks(uint32_t hook);
   void destroyTree(SceneObject& o);
+  // Calls f on each of o's children as they are now (a hook may reparent them meanwhile). The
+  // snapshot lives on a stack kept by the world, so switching a parent on or off allocates
+  // nothing once the stack has grown to the deepest tree.
+  template <class F>
+  void forEachChildAsNow(SceneObject& o, F&& f);
   void endOfFrame();
   void freeDestroyed();
   void performLoad(const SceneInfo& scene);
@@ -207,6 +217,8 @@ class World {
   std::vector<Component*> started_;                    // activation order
   std::vector<Component*> pendingStarts_;
   std::vector<SceneObject*> buildQueue_;
+  uint64_t structureRevision_ = 0;
+  std::vector<Transform*> childStack_;  // snapshots of forEachChildAsNow, nested calls on top
   std::vector<std::unique_ptr<System>> systems_;
   // Lists by type are made on first request, also from const finds.
   mutable std::vector<std::unique_ptr<ComponentList>> lists_;      // by type_match::slotOf

@@ -2,6 +2,7 @@
 
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/transform.hpp"
+#include "weapons/sword/sword_dash.hpp"
 
 namespace weapons {
 
@@ -29,6 +30,10 @@ void SwordCont::showCooldown() {
                                                     static_cast<float>(TimeAbilityActiveMax)
                                               : 1.0f;
   setBarFill(*sp, fill);
+}
+
+void SwordCont::onEquipped(platform::RigidBody*, core::PlayerDirection*, int) {
+  if (dash) dash->readyFlow(TypeWeapon);
 }
 
 }  // namespace weapons

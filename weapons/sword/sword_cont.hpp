@@ -14,9 +14,12 @@ class Sprite;
 
 namespace weapons {
 
+class SwordDash;
+
 class SwordCont : public WeaponCont {
  public:
   core::ABILITY_CLASS* DashAttack = nullptr;  // the power (template)
+  SwordDash* dash = nullptr;                   // the same power, whose trail is readied on equipping (template)
 
   static constexpr platform::Color kCooldownTint{0.8f, 0.8f, 0.8f, 1.0f};  // the bar while cooling
 
@@ -29,6 +32,7 @@ class SwordCont : public WeaponCont {
  protected:
   core::ABILITY_CLASS* abilityFor(int /*power*/) override { return DashAttack; }
   void showCooldown() override;  // the bar fills as the cooldown runs out
+  void onEquipped(platform::RigidBody* limb, core::PlayerDirection* owner, int slot) override;
 };
 
 }  // namespace weapons

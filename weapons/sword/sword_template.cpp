@@ -157,6 +157,7 @@ void buildSword(platform::SceneObject& root) {
   controller->hj = hinge;
   controller->weapData = &swordData();
   controller->DashAttack = dash;
+  controller->dash = dash;
   controller->sp = barSprite;
   controller->colWeap = hit;
 

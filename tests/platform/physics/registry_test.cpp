@@ -54,13 +54,13 @@ TEST_F(PhysicsTest, ColliderKeepsExactlyItsLivePairsAsOthersComeAndGo) {
   std::vector<RigidBody*> boxes;
   for (int i = 0; i < 5; ++i) boxes.push_back(box({-8.0f + 4.0f * static_cast<float>(i), 0.0f}, {0.5f, 0.5f}));
   world.step();
-  ASSERT_EQ(area->contactPairIds().size(), 5u);
+  ASSERT_EQ(area->contactPairCount(), 5u);
   world.destroy(&boxes[0]->object());
   world.destroy(&boxes[3]->object());
   boxes[1]->setPosition({0.0f, 30.0f});
   world.runFrame(world.fixedStep());  // frees the destroyed objects
   world.step();
-  EXPECT_EQ(area->contactPairIds().size(), 2u);
+  EXPECT_EQ(area->contactPairCount(), 2u);
   for (RigidBody* rb : {boxes[2], boxes[4]}) rb->setVelocity({});
   boxes[1]->setVelocity({});
   world.step();

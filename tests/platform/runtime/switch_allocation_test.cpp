@@ -1,0 +1,94 @@
+// Switching objects with children on and off, and queueing and running delayed calls, allocate
+// nothing once the world's lists have grown: the hooks still reach every child, in order.
+// Its own program, because it counts every allocation of the process.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/world.hpp"
+
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCounts = false;
+#else
+constexpr bool kCounts = true;
+// The replacements pair malloc with free on purpose, which the compiler cannot see across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+namespace platform {
+namespace {
+
+// Notes its switches in a log the test made big enough beforehand.
+struct Switchy : Component {
+  std::vector<char>* log = nullptr;
+  char mark = '?';
+  int ticks = 0;
+  void onEnabled() override {
+    if (log) log->push_back(mark);
+  }
+  void onDisabled() override {
+    if (log) log->push_back(static_cast<char>(mark - 'a' + 'A'));
+  }
+  void tick() { ++ticks; }
+};
+
+TEST(SwitchAllocationTest, SwitchingATreeAndItsDelayedCallsAllocateNothing) {
+  if (!kCounts) GTEST_SKIP() << "the sanitizers own operator new";
+  World world;
+  std::vector<char> log;
+  log.reserve(4096);
+  // root > a > (b, c > d): switching root visits a, b, c, d in that order.
+  SceneObject* root = world.createObject("root");
+  auto add = [&](const char* name, SceneObject* parent, char mark) {
+    SceneObject* o = world.createObject(name, parent);
+    auto* s = o->addComponent<Switchy>();
+    s->log = &log;
+    s->mark = mark;
+    return s;
+  };
+  Switchy* a = add("a", root, 'a');
+  add("b", &a->object(), 'b');
+  Switchy* c = add("c", &a->object(), 'c');
+  add("d", &c->object(), 'd');
+  world.step();
+  auto round = [&] {
+    root->setActive(false);
+    root->setActive(true);
+    a->invoke("tick", 0.0f, &Switchy::tick);
+    c->invoke("tick", 0.02f, &Switchy::tick);
+    a->cancelInvoke("nothing");
+    world.step();
+  };
+  for (int i = 0; i < 5; ++i) round();  // the lists grow to what the tree and its calls need
+  log.clear();
+  const int ticksBefore = a->ticks;
+  counting = true;
+  for (int i = 0; i < 50; ++i) round();
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(a->ticks - ticksBefore, 50);
+  ASSERT_GE(log.size(), 8u);
+  EXPECT_EQ(std::string(log.begin(), log.begin() + 8), "ABCDabcd");
+}
+
+}  // namespace
+}  // namespace platform
