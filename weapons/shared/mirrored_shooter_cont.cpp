@@ -1,4 +1,4 @@
-#include "weapons/bazooka/bazooka_cont.hpp"
+#include "weapons/shared/mirrored_shooter_cont.hpp"
 
 #include "core/fighter/player_direction.hpp"
 #include "core/weapon_base/ability_class.hpp"
@@ -19,14 +19,14 @@ void setLocalX(platform::Sprite* s, float x) {
 
 }  // namespace
 
-void BazookaCont::onEquipped(platform::RigidBody* /*limb*/, core::PlayerDirection* /*owner*/, int /*slot*/) {
+void MirroredShooterCont::onEquipped(platform::RigidBody* /*limb*/, core::PlayerDirection* /*owner*/, int /*slot*/) {
   if (hj) posXHj = hj->anchor().x;
   if (sp) posSp = sp->transform().localPosition().x;
   if (spIndic) posspIndic = spIndic->transform().localPosition().x;
   onReady();  // spIndic takes the ready colour of AbilityActive
 }
 
-void BazookaCont::onStep() {
+void MirroredShooterCont::onStep() {
   countDown();
   TimeShoot += 1;
   if (core::PlayerDirection* owner = playDir.get()) {
@@ -40,20 +40,27 @@ void BazookaCont::onStep() {
 }
 
 // Only a change of facing writes the anchor: moving a hinge's anchor re-makes the physics joint.
-void BazookaCont::face(bool left) {
+void MirroredShooterCont::face(bool left) {
   const float sign = left ? -1.0f : 1.0f;
   if (hj && hj->anchor().x != posXHj * sign) hj->setAnchor({posXHj * sign, hj->anchor().y});
   setLocalX(sp, posSp * sign);
   setLocalX(spIndic, posspIndic * sign);
   if (sp) sp->flipY = left;
-  if (spIndic) spIndic->flipY = left;
+  if (spIndic) (indicatorFlipsX_ ? spIndic->flipX : spIndic->flipY) = left;
   facingLeft_ = left;
 }
 
-void BazookaCont::autoFire() {
-  if (TimeShoot < TimeRepeatShoot || direction == platform::Vec2{} || StartGame > 0) return;
+bool MirroredShooterCont::autoFireDue() const {
+  return TimeShoot >= TimeRepeatShoot && direction != platform::Vec2{} && StartGame <= 0;
+}
+
+void MirroredShooterCont::fireConstantShot() {
   if (ConstantShot_) ConstantShot_->activated(kShotDuration, playDir.get(), TypeWeapon, numTeam);
   TimeShoot = 0;
+}
+
+void MirroredShooterCont::autoFire() {
+  if (autoFireDue()) fireConstantShot();
 }
 
 }  // namespace weapons
