@@ -13,45 +13,16 @@
 #include <string>
 
 #include "platform/runtime/log.hpp"
+#include "tests/support/allocation_counter.hpp"
 #include "tests/weapons/weapon_on_fighter.hpp"
 #include "weapons/battle_axe/battle_axe_template.hpp"
 #include "weapons/boomerang/boomerang_template.hpp"
 #include "weapons/bow/bow_template.hpp"
 #include "weapons/portal_gun/portal_gun_template.hpp"
 
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-// A place to stop a debugger at a counted allocation.
-extern "C" __attribute__((noinline)) void countedAllocation() {
-  ++allocations;
-  asm volatile("");
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounts = false;
-#else
-constexpr bool kCounts = true;
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void* malloc(std::size_t size) {
-  if (counting) countedAllocation();
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-  if (counting) countedAllocation();
-  return __libc_calloc(count, size);
-}
-void* realloc(void* p, std::size_t size) {
-  if (counting) countedAllocation();
-  return __libc_realloc(p, size);
-}
-}
-#endif
+using test_support::allocation_counter::allocations;
+using test_support::allocation_counter::counting;
+using test_support::allocation_counter::kCounts;
 
 namespace weapons::testing {
 namespace {

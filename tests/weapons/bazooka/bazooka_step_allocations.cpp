@@ -6,40 +6,14 @@
 #include <cstddef>
 
 #include "platform/runtime/log.hpp"
+#include "tests/support/allocation_counter.hpp"
 #include "tests/weapons/weapon_on_fighter.hpp"
 #include "weapons/bazooka/bazooka_cont.hpp"
 #include "weapons/bazooka/bazooka_template.hpp"
 
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-// A place to stop a debugger at a counted allocation.
-extern "C" __attribute__((noinline)) void countedAllocation() { asm volatile(""); }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounts = false;
-#else
-constexpr bool kCounts = true;
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void* malloc(std::size_t size) {
-  if (counting) { ++allocations; countedAllocation(); }
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-  if (counting) { ++allocations; countedAllocation(); }
-  return __libc_calloc(count, size);
-}
-void* realloc(void* p, std::size_t size) {
-  if (counting) { ++allocations; countedAllocation(); }
-  return __libc_realloc(p, size);
-}
-}
-#endif
+using test_support::allocation_counter::allocations;
+using test_support::allocation_counter::counting;
+using test_support::allocation_counter::kCounts;
 
 namespace weapons::testing {
 namespace {
