@@ -116,14 +116,7 @@ platform::SceneObject* child(platform::SceneObject& parent, std::string_view nam
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float push) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = push;
-  hit->chocpowerTete = push * 1.5f;
-  hit->chocpowerMember = push * 1.2f;
-  hit->chocpowerSmallMember = push;
-  hit->Arme_Data = &weaponContactSounds();
-  return hit;
+  return kit::addHit(o, damage, {push, push * 1.5f, push * 1.2f, push});
 }
 
 void buildAxe(platform::SceneObject& root) {

@@ -115,14 +115,7 @@ const core::ParticleConteneur& bananaAndBlast() {
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = choc * 0.5f;
-  hit->chocpowerTete = choc;
-  hit->chocpowerMember = choc;
-  hit->chocpowerSmallMember = choc;
-  hit->Arme_Data = &weaponContactSounds();
-  return hit;
+  return kit::addHit(o, damage, {choc * 0.5f, choc, choc, choc});
 }
 
 // The projectile's link: its layer and hit component take the owner's team, the glow its colour.

@@ -64,14 +64,7 @@ platform::SceneObject* child(platform::World& world, std::string_view name, plat
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float push) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = push * 0.5f;
-  hit->chocpowerTete = push;
-  hit->chocpowerMember = push;
-  hit->chocpowerSmallMember = push;
-  hit->Arme_Data = &weaponContactSounds();
-  return hit;
+  return kit::addHit(o, damage, {push * 0.5f, push, push, push});
 }
 
 platform::AudioClipRef clip(std::string_view name, float length, float from, float to) {

@@ -96,14 +96,7 @@ const core::ParticleConteneur& gemEffects() {
 Color faded(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = choc;
-  hit->chocpowerTete = choc;
-  hit->chocpowerMember = choc;
-  hit->chocpowerSmallMember = choc;
-  hit->Arme_Data = &weaponContactSounds();
-  return hit;
+  return kit::addHit(o, damage, {choc, choc, choc, choc});
 }
 
 void buildGauntlet(platform::SceneObject& root) {

@@ -102,14 +102,7 @@ const platform::AudioClipRef& zap() {
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = choc * 0.6f;
-  hit->chocpowerTete = choc;
-  hit->chocpowerMember = choc;
-  hit->chocpowerSmallMember = choc;
-  hit->Arme_Data = &weaponContactSounds();
-  return hit;
+  return kit::addHit(o, damage, {choc * 0.6f, choc, choc, choc});
 }
 
 void buildShot(platform::SceneObject& root, const ShotTuning& t, bool steered) {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/weapon_base/collision_weapon.hpp"
 #include "platform/audio/clip_generator.hpp"
 #include "platform/runtime/curve.hpp"
+#include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons::kit {
 
@@ -23,6 +25,17 @@ platform::AudioClipRef sweepClip(std::string_view name, float seconds, float lou
                                  float waveEnd, platform::Vec3 vibrato) {
   return platform::generateClip(std::string(name), platform::Curve::linear(0.0f, loudness, seconds, 0.0f),
                                 platform::Curve::linear(0.0f, waveStart, seconds, waveEnd), vibrato, kSampleRate);
+}
+
+core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush push) {
+  auto* hit = o.addComponent<core::CollisionWeapon>();
+  hit->DAMAGE = damage;
+  hit->chocpowerWeapon = push.weapon;
+  hit->chocpowerTete = push.head;
+  hit->chocpowerMember = push.member;
+  hit->chocpowerSmallMember = push.smallMember;
+  hit->Arme_Data = &weaponContactSounds();
+  return hit;
 }
 
 }  // namespace weapons::kit

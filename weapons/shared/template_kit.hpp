@@ -1,6 +1,6 @@
 #pragma once
-// Small builders that every weapon template uses: a sprite on an object and a generated sound that
-// sweeps its pitch while it fades out (there are no art or sound files).
+// Small builders that every weapon template uses: a sprite on an object, a generated sound that
+// sweeps its pitch while it fades out (there are no art or sound files), and a hit component.
 #include <string_view>
 
 #include "platform/audio/audio_clip.hpp"
@@ -8,7 +8,19 @@
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/scene_object.hpp"
 
+namespace core {
+class CollisionWeapon;
+}  // namespace core
+
 namespace weapons::kit {
+
+// How hard a hit pushes each kind of thing struck (the hit component's four push strengths).
+struct HitPush {
+  float weapon;       // a weapon part
+  float head;         // the head
+  float member;       // a member of a fighter
+  float smallMember;  // a small member of a fighter
+};
 
 // A sprite of `shape` and `size` (local units) drawn at sorting `order`, moved by `offset`.
 platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shape, platform::Vec2 size,
@@ -18,5 +30,8 @@ platform::Sprite* addSprite(platform::SceneObject& o, platform::SpriteShape shap
 // seconds) goes from `waveStart` to `waveEnd`; `vibrato` is the generator's (depth, rate, phase).
 platform::AudioClipRef sweepClip(std::string_view name, float seconds, float loudness, float waveStart,
                                  float waveEnd, platform::Vec3 vibrato = {});
+
+// A hit component doing `damage` with the given pushes and the shared clash and hit sounds.
+core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush push);
 
 }  // namespace weapons::kit

@@ -72,14 +72,7 @@ const core::WeaponData& spearData() {
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = choc * 0.7f;
-  hit->chocpowerTete = choc;
-  hit->chocpowerMember = choc;
-  hit->chocpowerSmallMember = choc * 0.8f;
-  hit->Arme_Data = &weaponContactSounds();
-  return hit;
+  return kit::addHit(o, damage, {choc * 0.7f, choc, choc, choc * 0.8f});
 }
 
 void buildSpear(platform::SceneObject& root) {
