@@ -110,13 +110,7 @@ void buildShot(platform::SceneObject& root, const ShotLook& s) {
   capsule->setSize(s.size);
   auto* glow = addSprite(root, platform::SpriteShape::Capsule, s.size * 1.4f, teamColours().Colors[0], kOrderShot);
   addSprite(root, platform::SpriteShape::Capsule, s.size * 0.7f, s.core, kOrderShot + 1);
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = s.damage;
-  hit->chocpowerWeapon = s.choc * 0.5f;
-  hit->chocpowerTete = s.choc;
-  hit->chocpowerMember = s.choc;
-  hit->chocpowerSmallMember = s.choc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, s.damage, {s.choc * 0.5f, s.choc, s.choc, s.choc});
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
   colour->sp = glow->ref<platform::Sprite>();
@@ -174,13 +168,7 @@ void buildCannon(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
 
   auto* autoFire = root.addComponent<InstanteProjectil>();
   autoFire->arme = &root;

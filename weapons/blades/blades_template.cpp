@@ -100,13 +100,7 @@ BladeParts buildBlade(platform::SceneObject& o, float side) {
   hinge->setAnchor({0.0f, 0.0f});
   hinge->setAutoConnectedAnchor(false);  // a caught blade snaps back into the palm
   hinge->setConnectedAnchor({0.0f, 0.0f});
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc, kChoc, kChoc});
   auto* marker = o.addComponent<core::teleportable>();
   return {body, hinge, picture, hit, marker};
 }

@@ -91,13 +91,7 @@ void buildBoomerang(platform::SceneObject& root) {
   hinge->setLimits(BoomerangCont::kLimitRight, BoomerangCont::kLimitRight);
   hinge->setUseLimits(true);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kHeldDamage;
-  hit->chocpowerWeapon = BoomerangLaunch::kCaughtClash;
-  hit->chocpowerTete = 2.0f;
-  hit->chocpowerMember = 1.6f;
-  hit->chocpowerSmallMember = 1.3f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kHeldDamage, {BoomerangLaunch::kCaughtClash, 2.0f, 1.6f, 1.3f});
   auto* marker = root.addComponent<core::teleportable>();
   marker->setEnabled(false);
 

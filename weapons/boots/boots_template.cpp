@@ -143,13 +143,7 @@ Boot makeBoot(platform::SceneObject& o) {
   hinge->setAnchor({0.0f, 0.0f});
   hinge->setLimits(-kAnklePlay, kAnklePlay);
   hinge->setUseLimits(true);
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc, kChoc, kChoc});
   auto* foot = o.addComponent<core::Pied>();
   foot->puissanceJump = kHeadLift;
   auto* col = o.addComponent<BootsCol>();

@@ -159,13 +159,7 @@ void buildBow(platform::SceneObject& root) {
   auto* joint = root.addComponent<platform::FixedJoint>();
   joint->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kBowDamage;
-  hit->chocpowerWeapon = 1.0f;
-  hit->chocpowerTete = 1.5f;
-  hit->chocpowerMember = 1.2f;
-  hit->chocpowerSmallMember = 1.0f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kBowDamage, {1.0f, 1.5f, 1.2f, 1.0f});
 
   // The power sits on the arrow rest: arrows start there, half a metre out along its +y (the
   // bow's +x, away from the string).
@@ -215,13 +209,7 @@ void buildArrow(platform::SceneObject& root) {
       {0.0f, -half + 0.22f}, {0.09f, -half + 0.08f}, {0.09f, -half}, {0.0f, -half + 0.1f},
       {-0.09f, -half}, {-0.09f, -half + 0.08f}};
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kArrowDamage;
-  hit->chocpowerWeapon = kArrowChocWeapon;
-  hit->chocpowerTete = kArrowChocHead;
-  hit->chocpowerMember = kArrowChocMember;
-  hit->chocpowerSmallMember = kArrowChocSmall;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kArrowDamage, {kArrowChocWeapon, kArrowChocHead, kArrowChocMember, kArrowChocSmall});
 
   auto* life = root.addComponent<ArrowFlight>();
   life->body = body;

@@ -117,13 +117,7 @@ Glove buildGlove(platform::SceneObject& o) {
             {0.0f, -kGloveRadius * 0.9f});
   auto* hinge = o.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc, kChoc, kChoc});
 
   platform::SceneObject* flux = o.world().createObject(std::string(kFluxObject), &o);
   auto* ps = flux->addComponent<platform::ParticleSystem>();
@@ -191,13 +185,7 @@ void buildPunch(platform::SceneObject& root) {
   auto* glow = addSprite(root, platform::SpriteShape::Circle, {kPunchRadius * 2.0f, kPunchRadius * 2.0f},
                          teamColours().Colors[0], kOrderPunch);
   addSprite(root, platform::SpriteShape::Circle, {kPunchRadius, kPunchRadius}, kAir, kOrderPunch + 1);
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kPunchDamage;
-  hit->chocpowerWeapon = kPunchChoc;
-  hit->chocpowerTete = kPunchChoc;
-  hit->chocpowerMember = kPunchChoc;
-  hit->chocpowerSmallMember = kPunchChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kPunchDamage, {kPunchChoc, kPunchChoc, kPunchChoc, kPunchChoc});
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
   colour->sp = glow->ref<platform::Sprite>();

@@ -257,13 +257,7 @@ void buildCards(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kHandDamage;
-  hit->chocpowerWeapon = kHandChoc;
-  hit->chocpowerTete = kHandChoc;
-  hit->chocpowerMember = kHandChoc;
-  hit->chocpowerSmallMember = kHandChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kHandDamage, {kHandChoc, kHandChoc, kHandChoc, kHandChoc});
 
   auto* power = root.addComponent<CardAbility>();
   power->rb = body;

@@ -169,13 +169,7 @@ void buildCrossbow(platform::SceneObject& root) {
   auto* joint = root.addComponent<platform::FixedJoint>();
   joint->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kBodyDamage;
-  hit->chocpowerWeapon = 1.0f;
-  hit->chocpowerTete = 1.5f;
-  hit->chocpowerMember = 1.2f;
-  hit->chocpowerSmallMember = 1.0f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kBodyDamage, {1.0f, 1.5f, 1.2f, 1.0f});
 
   auto* controller = root.addComponent<CrossBowCont>();
   // The shots sit on the nut: bolts start half a metre ahead of it, along the stock (+x).
@@ -222,13 +216,7 @@ void buildBolt(platform::SceneObject& root, const BoltTuning& t) {
   addSprite(root, platform::SpriteShape::Polygon, {}, kFletch, kOrderBolt)->points = {
       {0.0f, -half + 0.15f}, {t.width * 1.2f, -half}, {-t.width * 1.2f, -half}};
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = t.damage;
-  hit->chocpowerWeapon = t.push * 0.5f;
-  hit->chocpowerTete = t.push * 1.2f;
-  hit->chocpowerMember = t.push;
-  hit->chocpowerSmallMember = t.push * 0.8f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, t.damage, {t.push * 0.5f, t.push * 1.2f, t.push, t.push * 0.8f});
 
   auto* flight = root.addComponent<ArrowFlight>();
   flight->body = body;

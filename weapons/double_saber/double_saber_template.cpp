@@ -24,6 +24,7 @@
 #include "weapons/double_saber/double_saber_settings.hpp"
 #include "weapons/double_saber/saber_cont.hpp"
 #include "weapons/double_saber/saber_rotate.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -95,13 +96,7 @@ Saber makeSaber(platform::SceneObject& o) {
   hinge->setLimits(-SaberCont::kPlay, SaberCont::kPlay);
   hinge->setUseLimits(true);
 
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc * 1.3f;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc * 1.3f, kChoc, kChoc});
 
   platform::SceneObject* flux = world.createObject(std::string(kFluxObject), &o);
   auto* ps = flux->addComponent<platform::ParticleSystem>();

@@ -151,13 +151,7 @@ void buildFlail(platform::SceneObject& root) {
   joint->setConnectedAnchor({0.0f, 0.0f});
   joint->setDistance(kRope);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
 
   auto* power = root.addComponent<FlailExplosion>();
   power->flail = controller;

@@ -131,13 +131,7 @@ void buildHook(platform::SceneObject& root) {
 
   auto* joint = root.addComponent<platform::FixedJoint>();
   joint->setAnchor({0.0f, 0.0f});
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kLauncherDamage;
-  hit->chocpowerWeapon = 1.0f;
-  hit->chocpowerTete = 1.5f;
-  hit->chocpowerMember = 1.2f;
-  hit->chocpowerSmallMember = 1.0f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kLauncherDamage, {1.0f, 1.5f, 1.2f, 1.0f});
 
   // The flying hook: on the powered layer, so that it meets walls; switched off until launched.
   platform::SceneObject* hook = world.createObject(std::string(kHookObject), &root);
@@ -151,13 +145,7 @@ void buildHook(platform::SceneObject& root) {
   auto* hookSprite = addSprite(*hook, platform::SpriteShape::Polygon, {}, kHookColour, kOrderHook);
   hookSprite->points = hookOutline();
   hookSprite->setEnabled(false);
-  auto* hookHit = hook->addComponent<core::CollisionWeapon>();
-  hookHit->DAMAGE = kHookDamage;
-  hookHit->chocpowerWeapon = 0.5f;
-  hookHit->chocpowerTete = 1.0f;
-  hookHit->chocpowerMember = 0.8f;
-  hookHit->chocpowerSmallMember = 0.6f;
-  hookHit->Arme_Data = &weaponContactSounds();
+  auto* hookHit = kit::addHit(*hook, kHookDamage, {0.5f, 1.0f, 0.8f, 0.6f});
   auto* link = hook->addComponent<core::Effect>();
   link->GameObjlayer.push_back(hook->ref());
   link->colWeap.push_back(hookHit->ref<core::CollisionWeapon>());

@@ -154,13 +154,7 @@ void buildBullet(platform::SceneObject& root, const BulletTuning& t) {
   auto* glow = addSprite(root, platform::SpriteShape::Capsule, size * 1.3f, teamColours().Colors[0], kOrderBullet);
   addSprite(root, platform::SpriteShape::Capsule, size * 0.6f, kBulletCore, kOrderBullet + 1);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = t.damage;
-  hit->chocpowerWeapon = t.choc * 0.5f;
-  hit->chocpowerTete = t.choc;
-  hit->chocpowerMember = t.choc;
-  hit->chocpowerSmallMember = t.choc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, t.damage, {t.choc * 0.5f, t.choc, t.choc, t.choc});
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
@@ -211,13 +205,7 @@ void buildGun(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocGun;
-  hit->chocpowerTete = kChocGun;
-  hit->chocpowerMember = kChocGun;
-  hit->chocpowerSmallMember = kChocGun;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocGun, kChocGun, kChocGun, kChocGun});
 
   auto* autoFire = root.addComponent<InstanteProjectil>();
   autoFire->arme = &root;

@@ -118,13 +118,7 @@ void buildNote(platform::SceneObject& root, const NoteTuning& t) {
                                                    Vec2{t.radius * 1.6f, t.radius * 1.6f}, t.colour);
   core->sortingOrder = kOrderNote + 1;
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = t.damage;
-  hit->chocpowerWeapon = t.choc * 0.5f;
-  hit->chocpowerTete = t.choc;
-  hit->chocpowerMember = t.choc;
-  hit->chocpowerSmallMember = t.choc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, t.damage, {t.choc * 0.5f, t.choc, t.choc, t.choc});
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
@@ -198,13 +192,7 @@ void buildHarp(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
 
   InstanteProjectil* note = addShot(root, body, &spawn->transform(), notes(), kNotePool, kNoteImpulse);
   InstanteProjectil* trill = addShot(root, body, &spawn->transform(), trills(), kTrillPool, kTrillImpulse);

@@ -30,6 +30,7 @@
 #include "weapons/katana/katana_cont.hpp"
 #include "weapons/katana/katana_settings.hpp"
 #include "weapons/katana/katana_slash.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons {
@@ -147,13 +148,7 @@ void buildKatana(platform::SceneObject& root) {
   hinge2->setAutoConnectedAnchor(false);
   hinge2->setConnectedAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   core::Effect* fire = addFire(root);
 

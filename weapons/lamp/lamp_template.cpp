@@ -114,13 +114,7 @@ void buildLamp(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
 
   auto* power = flame->addComponent<LampAbilities>();
   power->arme = &root;
@@ -155,13 +149,7 @@ void buildShot(platform::SceneObject& root, float mass, float gravity, Vec2 size
   auto* collider = root.addComponent<platform::CapsuleCollider>();
   collider->setSize(size);
   addSprite(root, platform::SpriteShape::Capsule, size, colour, kOrderShot);
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = choc * 0.5f;
-  hit->chocpowerTete = choc;
-  hit->chocpowerMember = choc;
-  hit->chocpowerSmallMember = choc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, damage, {choc * 0.5f, choc, choc, choc});
   auto* link = root.addComponent<core::Effect>();
   link->GameObjlayer.push_back(root.ref());
   link->colWeap.push_back(hit->ref<core::CollisionWeapon>());

@@ -133,13 +133,7 @@ void buildLance(platform::SceneObject& root) {
   platform::DistanceJoint* rod1 = addRod(root, {0.0f, 0.0f});
   platform::DistanceJoint* rod2 = addRod(root, {kHand2X, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   auto* charge = root.addComponent<LanceCharge>();
   charge->rb = body;

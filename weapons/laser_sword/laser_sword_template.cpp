@@ -133,13 +133,7 @@ void buildShot(platform::SceneObject& root, const ShotTuning& t) {
   auto* glow = addSprite(root, platform::SpriteShape::Capsule, t.size * 1.3f, teamColours().Colors[0], kOrderShot);
   addSprite(root, platform::SpriteShape::Capsule, t.size * 0.6f, t.core, kOrderShot + 1);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = t.damage;
-  hit->chocpowerWeapon = t.choc * 0.5f;
-  hit->chocpowerTete = t.choc;
-  hit->chocpowerMember = t.choc;
-  hit->chocpowerSmallMember = t.choc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, t.damage, {t.choc * 0.5f, t.choc, t.choc, t.choc});
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
@@ -193,13 +187,7 @@ void buildLaserSword(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   auto* telep = root.addComponent<core::teleportable>();
   telep->setEnabled(false);

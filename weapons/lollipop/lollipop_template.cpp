@@ -132,13 +132,7 @@ void buildLollipop(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   auto* controller = root.addComponent<LollipopCont>();
   auto* dash = root.addComponent<LollipopGrab>();
@@ -212,13 +206,7 @@ void buildBlast(platform::SceneObject& root) {
   addSprite(root, platform::SpriteShape::Circle, {kBlastRadius * 2.0f, kBlastRadius * 2.0f}, kCandy, kOrderEffect + 1);
   addSprite(root, platform::SpriteShape::Circle, {kBlastRadius, kBlastRadius}, kSwirl, kOrderEffect + 2);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kBlastDamage;
-  hit->chocpowerWeapon = kBlastChoc;
-  hit->chocpowerTete = kBlastChoc;
-  hit->chocpowerMember = kBlastChoc;
-  hit->chocpowerSmallMember = kBlastChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kBlastDamage, {kBlastChoc, kBlastChoc, kBlastChoc, kBlastChoc});
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();

@@ -153,13 +153,7 @@ void buildMagnet(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   auto* telep = root.addComponent<core::teleportable>();
   telep->setEnabled(false);

@@ -124,13 +124,7 @@ platform::SceneObject* child(platform::SceneObject& parent, std::string_view nam
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = damage;
-  hit->chocpowerWeapon = 1.5f;
-  hit->chocpowerTete = 2.0f;
-  hit->chocpowerMember = 1.6f;
-  hit->chocpowerSmallMember = 1.4f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(o, damage, {1.5f, 2.0f, 1.6f, 1.4f});
   return hit;
 }
 

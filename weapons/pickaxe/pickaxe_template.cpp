@@ -33,6 +33,7 @@
 #include "weapons/pickaxe/pickaxe_settings.hpp"
 #include "weapons/shared/destroy_on_hit.hpp"
 #include "weapons/shared/instante_projectil.hpp"
+#include "weapons/shared/round_shot.hpp"
 #include "weapons/shared/suiveur.hpp"
 #include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
@@ -53,11 +54,7 @@ constexpr float kAngularDrag = 2.0f;
 constexpr float kHeadDamage = 0.11f, kHandleDamage = 0.04f;
 constexpr float kChocHead = 3.5f, kChocHandle = 1.5f;
 
-struct ShotTuning {
-  float radius, mass, gravity, damage, choc;
-  Color colour;
-  int life;  // DestroyInTime, steps
-};
+using ShotTuning = kit::RoundShotTuning;
 constexpr ShotTuning kBolt{0.14f, 0.06f, 0.6f, 0.05f, 5.0f, {0.62f, 0.55f, 0.5f, 1.0f}, 60};
 constexpr ShotTuning kRay{0.1f, 0.04f, 0.0f, 0.05f, 4.0f, {1.0f, 0.85f, 0.3f, 1.0f}, 35};
 constexpr ShotTuning kWisp{0.4f, 0.5f, 0.8f, 0.12f, 12.0f, {0.5f, 0.42f, 0.36f, 1.0f}, 80};
@@ -105,20 +102,7 @@ core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc
 }
 
 void buildShot(platform::SceneObject& root, const ShotTuning& t, bool steered) {
-  root.setLayer(core::layers::kWeapon[0]);
-  auto* body = root.addComponent<platform::RigidBody>();
-  body->setMass(t.mass);
-  body->setGravityScale(t.gravity);
-  root.addComponent<platform::CircleCollider>()->setRadius(t.radius);
-  auto* sprite = root.addComponent<platform::Sprite>(platform::SpriteShape::Circle,
-                                                     Vec2{t.radius * 2.2f, t.radius * 2.2f}, t.colour);
-  sprite->sortingOrder = kOrderShot;
-  core::CollisionWeapon* hit = addHit(root, t.damage, t.choc);
-  auto* link = root.addComponent<core::Effect>();
-  link->GameObjlayer.push_back(root.ref());
-  link->colWeap.push_back(hit->ref<core::CollisionWeapon>());
-  root.addComponent<core::AdaptCollision>();
-  root.addComponent<core::DestroyInTime>()->timeToDesactive = t.life;
+  kit::buildRoundShot(root, t, kOrderShot);
   if (!steered) root.addComponent<DestroyOnHit>()->TimeDestroy = kShotAfterHit;  // the boulder rolls on
 }
 
@@ -137,17 +121,7 @@ const core::ParticleConteneur& wisps() {
 
 InstanteProjectil* addShotPower(platform::SceneObject& root, platform::RigidBody* body,
                                 const core::ParticleConteneur& list, int pool, float impulse) {
-  auto* shot = root.addComponent<InstanteProjectil>();
-  shot->arme = &root;
-  shot->rb = body;
-  shot->SpawnPoint = &root.transform();
-  shot->shot = zap();
-  shot->ListPrefabEffect = &list;
-  shot->bullets.setSize(pool);
-  shot->SpeedBullet = impulse;
-  shot->parentWeap = false;  // the head swings fast: shots fly free of it
-  shot->setEnabled(false);
-  return shot;
+  return kit::addRoundShotPower(root, body, list, pool, impulse, zap());
 }
 
 void buildPickaxe(platform::SceneObject& root) {

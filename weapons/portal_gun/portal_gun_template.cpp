@@ -150,13 +150,7 @@ void buildGun(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kGunDamage;
-  hit->chocpowerWeapon = 1.0f;
-  hit->chocpowerTete = 1.5f;
-  hit->chocpowerMember = 1.2f;
-  hit->chocpowerSmallMember = 1.0f;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kGunDamage, {1.0f, 1.5f, 1.2f, 1.0f});
 
   auto* power = root.addComponent<PortalGunShot>();
   power->rb = body;

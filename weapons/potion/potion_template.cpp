@@ -130,13 +130,7 @@ void buildPotion(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChoc;
-  hit->chocpowerTete = kChoc;
-  hit->chocpowerMember = kChoc;
-  hit->chocpowerSmallMember = kChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
 
   auto* controller = root.addComponent<PotionCont>();
   auto* giant = root.addComponent<PotionGeant>();

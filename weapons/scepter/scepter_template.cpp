@@ -35,6 +35,7 @@
 #include "weapons/shared/destroy_on_hit.hpp"
 #include "weapons/shared/instante_projectil.hpp"
 #include "weapons/shared/joystick_follow.hpp"
+#include "weapons/shared/round_shot.hpp"
 #include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
@@ -54,11 +55,7 @@ constexpr float kAngularDrag = 4.0f;
 constexpr float kHeadDamage = 0.07f, kHandleDamage = 0.04f;
 constexpr float kChocHead = 3.0f, kChocHandle = 1.5f;
 
-struct ShotTuning {
-  float radius, mass, gravity, damage, choc;
-  Color colour;
-  int life;  // DestroyInTime, steps
-};
+using ShotTuning = kit::RoundShotTuning;
 constexpr ShotTuning kBolt{0.15f, 0.05f, 0.2f, 0.06f, 6.0f, {1.0f, 0.8f, 0.25f, 1.0f}, 60};
 constexpr ShotTuning kRay{0.1f, 0.04f, 0.0f, 0.05f, 4.0f, {0.35f, 0.95f, 1.0f, 1.0f}, 40};
 constexpr ShotTuning kWisp{0.28f, 0.12f, 0.0f, 0.05f, 8.0f, {0.78f, 0.45f, 1.0f, 1.0f}, 120};
@@ -106,25 +103,12 @@ core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc
 }
 
 void buildShot(platform::SceneObject& root, const ShotTuning& t, bool steered) {
-  root.setLayer(core::layers::kWeapon[0]);
-  auto* body = root.addComponent<platform::RigidBody>();
-  body->setMass(t.mass);
-  body->setGravityScale(t.gravity);
-  root.addComponent<platform::CircleCollider>()->setRadius(t.radius);
-  auto* sprite = root.addComponent<platform::Sprite>(platform::SpriteShape::Circle,
-                                                     Vec2{t.radius * 2.2f, t.radius * 2.2f}, t.colour);
-  sprite->sortingOrder = kOrderShot;
-  core::CollisionWeapon* hit = addHit(root, t.damage, t.choc);
-  auto* link = root.addComponent<core::Effect>();
-  link->GameObjlayer.push_back(root.ref());
-  link->colWeap.push_back(hit->ref<core::CollisionWeapon>());
-  root.addComponent<core::AdaptCollision>();
-  root.addComponent<core::DestroyInTime>()->timeToDesactive = t.life;
+  const kit::RoundShotParts shot = kit::buildRoundShot(root, t, kOrderShot);
   if (steered) {
     auto* follow = root.addComponent<JoystickFollow>();
-    follow->rb = body;
+    follow->rb = shot.body;
     follow->speed = kWispSteer;
-    follow->sprite = sprite;
+    follow->sprite = shot.sprite;
   } else {
     root.addComponent<DestroyOnHit>()->TimeDestroy = kShotAfterHit;
   }
@@ -145,17 +129,7 @@ const core::ParticleConteneur& wisps() {
 
 InstanteProjectil* addShotPower(platform::SceneObject& root, platform::RigidBody* body,
                                 const core::ParticleConteneur& list, int pool, float impulse) {
-  auto* shot = root.addComponent<InstanteProjectil>();
-  shot->arme = &root;
-  shot->rb = body;
-  shot->SpawnPoint = &root.transform();
-  shot->shot = zap();
-  shot->ListPrefabEffect = &list;
-  shot->bullets.setSize(pool);
-  shot->SpeedBullet = impulse;
-  shot->parentWeap = false;  // the head moves fast: shots fly free of it
-  shot->setEnabled(false);
-  return shot;
+  return kit::addRoundShotPower(root, body, list, pool, impulse, zap());
 }
 
 void buildScepter(platform::SceneObject& root) {

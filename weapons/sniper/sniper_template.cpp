@@ -169,13 +169,7 @@ void buildBullet(platform::SceneObject& root) {
   addSprite(root, platform::SpriteShape::Capsule, Vec2{kBulletLength, kBulletWidth} * 0.6f, kBulletCore,
             kOrderBullet + 1);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kBulletDamage;
-  hit->chocpowerWeapon = kBulletChoc;
-  hit->chocpowerTete = kBulletChoc;
-  hit->chocpowerMember = kBulletChoc;
-  hit->chocpowerSmallMember = kBulletChoc;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kBulletDamage, {kBulletChoc, kBulletChoc, kBulletChoc, kBulletChoc});
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
@@ -253,13 +247,7 @@ void buildSniper(platform::SceneObject& root) {
   auto* hinge2 = root.addComponent<platform::HingeJoint>();
   hinge2->setAnchor(kHand2);
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kButtDamage;
-  hit->chocpowerWeapon = kChocButt;
-  hit->chocpowerTete = kChocButt;
-  hit->chocpowerMember = kChocButt;
-  hit->chocpowerSmallMember = kChocButt;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kButtDamage, {kChocButt, kChocButt, kChocButt, kChocButt});
 
   auto* shoot = root.addComponent<ShootSniper>();
   shoot->arme = &root;

@@ -98,13 +98,7 @@ void buildStaff(platform::SceneObject& root) {
   auto* hinge2 = root.addComponent<platform::HingeJoint>();
   hinge2->setAnchor({kHand2X, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   auto* controller = root.addComponent<StaffCont>();
   auto* power = root.addComponent<StaffAbility>();

@@ -137,13 +137,7 @@ void buildSword(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = root.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(root, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
 
   auto* dash = root.addComponent<SwordDash>();
   dash->rbSword = body;

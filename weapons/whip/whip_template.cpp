@@ -25,6 +25,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
+#include "weapons/shared/template_kit.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 #include "weapons/whip/new_hinge_joint.hpp"
 #include "weapons/whip/whip_cont.hpp"
@@ -77,13 +78,7 @@ const core::ColorSheme& tints() {
 }
 
 core::CollisionWeapon* addHit(platform::SceneObject& o) {
-  auto* hit = o.addComponent<core::CollisionWeapon>();
-  hit->DAMAGE = kDamage;
-  hit->chocpowerWeapon = kChocWeapon;
-  hit->chocpowerTete = kChocHead;
-  hit->chocpowerMember = kChocMember;
-  hit->chocpowerSmallMember = kChocSmallMember;
-  hit->Arme_Data = &weaponContactSounds();
+  auto* hit = kit::addHit(o, kDamage, {kChocWeapon, kChocHead, kChocMember, kChocSmallMember});
   return hit;
 }
 
