@@ -1,6 +1,7 @@
 #pragma once
 // One headless fight (or survival run) of the fight simulator, from its options to what a player
-// would have seen: who won and when, and how long a computer fighter stood still.
+// would have seen: who won and when, and how long a computer fighter stood still; and whether the
+// physics broke down (a body whose position or velocity is no longer a finite number).
 #include "tools/fight_sim/fight_sim_options.hpp"
 
 namespace fight_sim {
@@ -13,6 +14,7 @@ struct FightResult {
   int survivalScore = 0;       // survival runs only
   int longestStillSteps = 0;   // longest time a computer fighter stayed put while an enemy lived
   int stillTeam = -1;          // the team of that fighter
+  int nonFiniteBodies = 0;     // the most bodies seen at once with a non-finite position or velocity
 };
 
 // Runs the fight in this process (seeded, fixed frame times, a data folder of its own).
