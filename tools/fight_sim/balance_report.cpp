@@ -61,7 +61,7 @@ int runBalance(const Options& options, std::FILE* out, std::FILE* progress, Figh
 
   const std::size_t n = options.balance.weapons.size();
   std::fprintf(out, "balance: %zu weapons, %zu pairs, seeds 1 to %d, %zu fights on %zu maps, at most %d steps each\n", n,
-               n * (n - 1) / 2, options.table.seeds, fights.size(), options.table.maps.size(), options.steps);
+               n < 2 ? 0 : n * (n - 1) / 2, options.table.seeds, fights.size(), options.table.maps.size(), options.steps);
   printRows(out, weaponRows(options.balance.weapons, fights, verdicts));
 
   const std::vector<StalledPair> stalled = stalledPairs(fights, verdicts);

@@ -104,15 +104,14 @@ class StillWatch {
 
 bool finite(platform::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// A scan of every body: a developer's check, so only every few steps.
+}  // namespace
+
 int nonFiniteBodies(const platform::World& world) {
   int n = 0;
   for (platform::RigidBody* body : world.findObjectsOfType<platform::RigidBody>(false))
     if (!finite(body->position()) || !finite(body->velocity())) ++n;
   return n;
 }
-
-}  // namespace
 
 FightResult runFight(const Options& options) {
   FightResult result;

@@ -4,6 +4,10 @@
 // physics broke down (a body whose position or velocity is no longer a finite number).
 #include "tools/fight_sim/fight_sim_options.hpp"
 
+namespace platform {
+class World;
+}
+
 namespace fight_sim {
 
 struct FightResult {
@@ -16,6 +20,10 @@ struct FightResult {
   int stillTeam = -1;          // the team of that fighter
   int nonFiniteBodies = 0;     // the most bodies seen at once with a non-finite position or velocity
 };
+
+// The bodies of the world whose position or velocity is not a finite number. A scan of every
+// body: a developer's check, which a fight runs every few steps only.
+int nonFiniteBodies(const platform::World& world);
 
 // Runs the fight in this process (seeded, fixed frame times, a data folder of its own).
 FightResult runFight(const Options& options);
