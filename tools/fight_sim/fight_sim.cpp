@@ -5,7 +5,7 @@
 //
 //   fight_sim --seed 7 --map 0 --slots 3:0,3:1 --weapons 1,1 --steps 30000
 //   fight_sim --table idle,l2l0,l2l2 --maps all --seeds 10 --jobs 4
-//   fight_sim --balance --weapons all --seeds 6 --jobs 4
+//   fight_sim --balance --jobs 4
 #include <cstdio>
 #include <string>
 

@@ -40,7 +40,8 @@ inline constexpr std::string_view kUsage =
     "  decided fights and over all fights, best first; then the pairs with no winner in most seeds and\n"
     "  the fights that crashed (a child killed by a signal or its time limit, an error exit, or a body\n"
     "  whose position or velocity stopped being finite), each with the command that runs it again.\n"
-    "  Exits with 1 when a fight crashed. Every weapon pair, 6 seeds, --jobs 4: about N minutes.";
+    "  Exits with 1 when a fight crashed. At the defaults (990 pairs, 9900 fights, about 28 minutes of\n"
+    "  processor time) the whole report takes about 7 minutes with --jobs 4 on an idle machine.";
 inline constexpr std::string_view kWinner = "winner team ";
 inline constexpr std::string_view kAfter = " after ";
 inline constexpr std::string_view kNoWinner = "no winner after ";
