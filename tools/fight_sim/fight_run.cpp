@@ -1,6 +1,8 @@
 #include "tools/fight_sim/fight_run.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/fight/stickman_manag.hpp"
 #include "core/fighter/player_direction.hpp"
@@ -100,7 +102,16 @@ class StillWatch {
   std::array<Watched, 4> watched_{};
 };
 
+bool finite(platform::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 }  // namespace
+
+int nonFiniteBodies(const platform::World& world) {
+  int n = 0;
+  for (platform::RigidBody* body : world.findObjectsOfType<platform::RigidBody>(false))
+    if (!finite(body->position()) || !finite(body->velocity())) ++n;
+  return n;
+}
 
 FightResult runFight(const Options& options) {
   FightResult result;
@@ -144,6 +155,8 @@ FightResult runFight(const Options& options) {
   while (world.stepCount() < options.steps && !fight->VictoryCalc) {
     world.runFrame(s::kFrameSeconds);
     still.step(*fight, world.stepCount(), result);
+    if (world.stepCount() % s::kFiniteWatchSteps == 0)
+      result.nonFiniteBodies = std::max(result.nonFiniteBodies, nonFiniteBodies(world));
   }
   result.ended = fight->VictoryCalc;
   result.winningTeam = fight->VictoryCalc ? fight->WinningTeam : -1;

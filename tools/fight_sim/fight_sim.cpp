@@ -5,9 +5,11 @@
 //
 //   fight_sim --seed 7 --map 0 --slots 3:0,3:1 --weapons 1,1 --steps 30000
 //   fight_sim --table idle,l2l0,l2l2 --maps all --seeds 10 --jobs 4
+//   fight_sim --balance --jobs 4
 #include <cstdio>
 #include <string>
 
+#include "tools/fight_sim/balance_report.hpp"
 #include "tools/fight_sim/fight_run.hpp"
 #include "tools/fight_sim/fight_sim_options.hpp"
 #include "tools/fight_sim/fight_sim_settings.hpp"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", std::string(s::kUsage).c_str());
     return 2;
   }
+  if (options->balance.on) return fight_sim::runBalance(*options, stdout, stderr);
   if (!options->table.matchups.empty()) return fight_sim::runTable(*options, stdout);
 
   const fight_sim::FightResult r = fight_sim::runFight(*options);
@@ -33,5 +36,6 @@ int main(int argc, char** argv) {
                 steps.c_str(), std::string(s::kSteps).c_str());
   else
     std::printf("%s%s%s\n", std::string(s::kNoWinner).c_str(), steps.c_str(), std::string(s::kSteps).c_str());
+  if (r.nonFiniteBodies > 0) std::printf("%s%d\n", std::string(s::kNonFinite).c_str(), r.nonFiniteBodies);
   return 0;
 }

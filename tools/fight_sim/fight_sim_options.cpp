@@ -1,5 +1,6 @@
 #include "tools/fight_sim/fight_sim_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -58,6 +59,24 @@ bool parseWeapons(std::string_view text, Options& o) {
   return true;
 }
 
+// The balance report's weapons: "all" (every row of the weapon table) or distinct numbers of rows.
+bool parseBalanceWeapons(std::string_view text, Options& o) {
+  const int count = static_cast<int>(weapons::weaponTable().size());
+  std::vector<int>& list = o.balance.weapons;
+  list.clear();
+  if (text == settings::kAllWeapons) {
+    for (int w = 1; w <= count; ++w) list.push_back(w);
+    return true;
+  }
+  for (std::string_view number : splitList(text)) {
+    int w = 0;
+    if (!parseNumber(number, w) || w < 1 || w > count || std::find(list.begin(), list.end(), w) != list.end())
+      return false;
+    list.push_back(w);
+  }
+  return list.size() >= 2;
+}
+
 bool parseMatchups(std::string_view text, Options& o) {
   o.table.matchups.clear();
   for (std::string_view name : splitList(text)) {
@@ -112,10 +131,16 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   o.slots[1] = {3, 1, 1};
   o.slots[2] = {-1, 2, 1};
   o.slots[3] = {-1, 3, 1};
-  bool stepsGiven = false;
+  bool stepsGiven = false, seedsGiven = false;
+  std::optional<std::string_view> weaponList;  // read once the mode is known
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
+    if (option == settings::kBalanceOption) {
+      o.balance.on = true;
+      continue;
+    }
     stepsGiven = stepsGiven || option == settings::kStepsOption;
+    seedsGiven = seedsGiven || option == settings::kSeedsOption;
     if (i + 1 >= argc) return std::nullopt;
     const std::string_view value = argv[++i];
     bool ok = false;
@@ -123,7 +148,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     else if (option == settings::kMapOption) ok = parseNumber(value, o.map) && o.map >= 0;
     else if (option == settings::kStepsOption) ok = parseNumber(value, o.steps) && o.steps > 0;
     else if (option == settings::kSlotsOption) ok = parseSlots(value, o);
-    else if (option == settings::kWeaponsOption) ok = parseWeapons(value, o);
+    else if (option == settings::kWeaponsOption) ok = (weaponList = value).has_value();
     else if (option == settings::kTableOption) ok = parseMatchups(value, o);
     else if (option == settings::kMapsOption) ok = parseMaps(value, o);
     else if (option == settings::kSeedsOption) ok = parseNumber(value, o.table.seeds) && o.table.seeds > 0;
@@ -133,6 +158,15 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     if (!ok) return std::nullopt;
   }
   if (o.table.maps.empty()) parseMaps(settings::kAllMaps, o);
+  if (o.balance.on) {
+    // A balance report is neither a table of match-ups nor a survival run.
+    if (!o.table.matchups.empty() || o.survival) return std::nullopt;
+    if (!parseBalanceWeapons(weaponList.value_or(settings::kAllWeapons), o)) return std::nullopt;
+    if (!stepsGiven) o.steps = settings::kBalanceSteps;
+    if (!seedsGiven) o.table.seeds = settings::kBalanceSeeds;
+    return o;
+  }
+  if (weaponList && !parseWeapons(*weaponList, o)) return std::nullopt;
   if (!o.table.matchups.empty() && !stepsGiven) o.steps = settings::kTableSteps;
   return o;
 }

@@ -28,6 +28,13 @@ struct TableOptions {
   int jobs = 4;                   // fights run at once, in processes of their own (1 to 4)
 };
 
+// A balance report: every unordered pair of the weapons, two level-2 computer fighters, seeds 1 to
+// the table's seeds (sides swap on even seeds), the fights spread over the table's maps.
+struct BalanceOptions {
+  bool on = false;
+  std::vector<int> weapons;  // distinct weapon numbers, at least two (default: every row of the weapon table)
+};
+
 struct Options {
   std::uint64_t seed = 1;
   int map = 0;
@@ -35,6 +42,7 @@ struct Options {
   std::array<SlotSetup, 4> slots;  // default: slots 1 and 2 computer fighters of level 2, swords
   bool survival = false;           // a survival run of slot 1 (the other slots absent) instead of a fight
   TableOptions table;
+  BalanceOptions balance;
 };
 
 // The options, or nothing when an option is unknown, lacks its value or holds a bad number.

@@ -1,13 +1,11 @@
 #include "tools/fight_sim/fight_table.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tools/fight_sim/child_fights.hpp"
 #include "tools/fight_sim/fight_run.hpp"
 #include "tools/fight_sim/fight_sim_settings.hpp"
 
@@ -22,49 +20,6 @@ struct Task {
   FightResult result;
   bool done = false;
 };
-
-struct Running {
-  pid_t pid;
-  int fd;
-  std::size_t task;
-};
-
-// The child runs its fight and writes the result to the pipe; the parent reads it once the child
-// has exited (a result is far smaller than a pipe's buffer).
-bool start(const Options& base, std::vector<Task>& tasks, std::size_t index, std::vector<Running>& running) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return false;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    const Task& t = tasks[index];
-    const FightResult r = runFight(fightOf(base, t.matchup, t.map, t.seed));
-    const ssize_t written = write(fds[1], &r, sizeof r);
-    _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
-  }
-  close(fds[1]);
-  running.push_back({pid, fds[0], index});
-  return true;
-}
-
-bool finishOne(std::vector<Task>& tasks, std::vector<Running>& running) {
-  int status = 0;
-  const pid_t pid = waitpid(-1, &status, 0);
-  auto it = std::find_if(running.begin(), running.end(), [pid](const Running& r) { return r.pid == pid; });
-  if (it == running.end()) return false;
-  Task& t = tasks[it->task];
-  t.done = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           read(it->fd, &t.result, sizeof t.result) == static_cast<ssize_t>(sizeof t.result) && t.result.built;
-  close(it->fd);
-  running.erase(it);
-  return true;
-}
 
 // The team of the slot that a match-up's first fighter (the idle human or the level-2 fighter)
 // took for this seed (sides swap on even seeds).
@@ -141,19 +96,16 @@ int runTable(const Options& options, std::FILE* out) {
     for (Matchup m : options.table.matchups)
       for (int seed = 1; seed <= options.table.seeds; ++seed) tasks.push_back({m, map, seed, {}});
 
-  std::vector<Running> running;
-  std::size_t next = 0;
+  std::vector<Options> fights;
+  for (const Task& t : tasks) fights.push_back(fightOf(options, t.matchup, t.map, t.seed));
+  ChildLimits limits;
+  limits.jobs = options.table.jobs;
+  const std::vector<ChildOutcome> outcomes = runInChildren(fights, limits);
   bool ok = true;
-  while (next < tasks.size() || !running.empty()) {
-    while (next < tasks.size() && static_cast<int>(running.size()) < options.table.jobs) {
-      if (!start(options, tasks, next, running)) {
-        ok = false;
-        break;
-      }
-      ++next;
-    }
-    if (running.empty()) break;
-    if (!finishOne(tasks, running)) break;
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    tasks[i].done = outcomes[i].reported && outcomes[i].result.built;
+    tasks[i].result = outcomes[i].result;
+    ok = ok && tasks[i].done;
   }
 
   std::fprintf(out, "%-5s %-11s %-8s %-11s %-11s %-9s %-8s\n", "map", "idle-lost", "idle-s", "L2-beat-L0",
