@@ -159,10 +159,12 @@ const std::vector<AccessoryArt>& hatArt() {
         taper(kCharcoal, {-0.08f, 0.66f}, {-0.06f, 0.72f}, {-0.02f, 0.78f}, 0.05f, 0.04f)}},
 
       {"Space helmet", T::None,
-       {head(roundBox(kWorn, {0.0f, -0.6f}, {0.92f, 0.2f}, 0.08f)),
-        flat(ellipse(rgb(175, 220, 255, 95), {0.0f, 0.04f}, {1.36f, 1.36f})),
-        flat(band(rgb(255, 255, 255, 120), {0.0f, 0.04f}, {0.68f, 0.68f}, 0.05f, 100.0f, 170.0f)),
-        flat(tiltedEllipse(rgb(255, 255, 255, 170), {-0.3f, 0.4f}, {0.13f, 0.055f}, 40.0f))}},
+       {flat(ellipse(rgb(175, 220, 255, 95), {0.0f, 0.04f}, {1.36f, 1.36f})),
+        flat(band(rgb(255, 255, 255, 110), {0.0f, 0.04f}, {0.68f, 0.68f}, 0.03f, 0.0f, 180.0f)),
+        flat(band(rgb(255, 255, 255, 110), {0.0f, 0.04f}, {0.68f, 0.68f}, 0.03f, 180.0f, 360.0f)),
+        flat(band(rgb(255, 255, 255, 120), {0.0f, 0.04f}, {0.62f, 0.62f}, 0.05f, 100.0f, 170.0f)),
+        flat(tiltedEllipse(rgb(255, 255, 255, 170), {-0.3f, 0.4f}, {0.13f, 0.055f}, 40.0f)),
+        head(roundBox(kWorn, {0.0f, -0.6f}, {0.92f, 0.2f}, 0.08f))}},
   };
   return art;
 }
