@@ -1,31 +1,85 @@
 #include "scenes/accessories/accessory_art.hpp"
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
+#include "scenes/accessories/accessory_catalogue.hpp"
 
 namespace scenes::accessories {
 
-// A plain cap of a colour per number until each accessory has its own drawing.
+namespace {
+
+constexpr float kRimWidth = 0.06f;  // head units: a little thinner than the fighter's 0.06 m rim
+const platform::Color kRimColour{0.0f, 0.0f, 0.0f, 1.0f};
+
+const AccessoryArt* artOf(int number) {
+  std::span<const AccessoryArt* const> all = accessoryCatalogue();
+  if (number < 2 || number - 2 >= static_cast<int>(all.size())) return nullptr;
+  return all[static_cast<std::size_t>(number - 2)];
+}
+
+}  // namespace
+
+std::span<const AccessoryArt* const> accessoryCatalogue() {
+  static const std::vector<const AccessoryArt*> all = [] {
+    std::vector<const AccessoryArt*> list;
+    for (const std::vector<AccessoryArt>* kind : {&hatArt(), &crestArt(), &faceArt()})
+      for (const AccessoryArt& art : *kind) list.push_back(&art);
+    return list;
+  }();
+  return all;
+}
+
+// The pieces' sprites come first on the picture, in table order (sprite k is piece k), then the
+// rims; rims draw behind every piece, the pieces in table order above them.
 platform::SceneObject* drawAccessory(platform::World& world, platform::SceneObject& parent, int number,
                                      int sortingOrder) {
-  if (number < 2 || number > kAccessoryCount) return nullptr;
-  platform::SceneObject* picture = world.createObject(std::string(accessoryName(number)), &parent);
-  picture->transform().setLocalPosition({0.0f, 0.45f, 0.0f});
-  const float hue = static_cast<float>(number) / static_cast<float>(kAccessoryCount);
-  auto* cap = picture->addComponent<platform::Sprite>(platform::SpriteShape::RoundedRectangle,
-                                                      platform::Vec2{0.8f, 0.35f},
-                                                      platform::Color{hue, 1.0f - hue, 0.5f, 1.0f});
-  cap->sortingOrder = sortingOrder;
+  if (number > kAccessoryCount) return nullptr;
+  const AccessoryArt* art = artOf(number);
+  if (!art) return nullptr;
+  platform::SceneObject* picture = world.createObject(std::string(art->name), &parent);
+  int order = sortingOrder + 1;
+  for (const Piece& piece : art->pieces) {
+    auto* sprite = picture->addComponent<platform::Sprite>();
+    pieceSprite(piece, *sprite);
+    sprite->sortingOrder = order++;
+  }
+  for (const Piece& piece : art->pieces) {
+    if (!piece.rim) continue;
+    auto* rim = picture->addComponent<platform::Sprite>();
+    rimSprite(piece, kRimWidth, kRimColour, *rim);
+    rim->sortingOrder = sortingOrder;
+  }
   return picture;
 }
 
 std::string_view accessoryName(int number) {
   if (number == 1) return "None";
-  if (number < 2 || number > kAccessoryCount) return {};
-  return "Cap";
+  if (number > kAccessoryCount) return {};
+  const AccessoryArt* art = artOf(number);
+  return art ? art->name : std::string_view();
+}
+
+AccessoryTint accessoryTint(const platform::SceneObject& picture, int number) {
+  AccessoryTint tint;
+  const AccessoryArt* art = number <= kAccessoryCount ? artOf(number) : nullptr;
+  if (!art) return tint;
+  std::vector<platform::Sprite*> sprites = picture.getComponents<platform::Sprite>();
+  for (std::size_t k = 0; k < art->pieces.size() && k < sprites.size(); ++k) {
+    if (art->pieces[k].paint == Paint::Head) tint.headColour = sprites[k];
+    if (art->pieces[k].paint == Paint::Tone) tint.tone = sprites[k];
+  }
+  return tint;
+}
+
+AccessoryTurn accessoryTurn(int number) {
+  const AccessoryArt* art = number <= kAccessoryCount ? artOf(number) : nullptr;
+  return art ? art->turn : AccessoryTurn::None;
 }
 
 }  // namespace scenes::accessories

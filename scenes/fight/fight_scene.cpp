@@ -18,6 +18,7 @@
 #include "core/fighter/set_colour.hpp"
 #include "core/fight/stickman_manag.hpp"
 #include "core/fight/weapon_choose.hpp"
+#include "menus/accessories/skin_distrib.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/input/joystick.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -28,6 +29,7 @@
 #include "platform/runtime/world.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builders.hpp"
+#include "scenes/accessories/accessory_templates.hpp"
 #include "scenes/fight/editor_map_source.hpp"
 #include "scenes/fight/fight_maps.hpp"
 #include "scenes/fight/fight_scene_settings.hpp"
@@ -48,6 +50,7 @@ constexpr std::string_view kFightManagerObject = "StickmanManager";
 constexpr std::string_view kGameBeginObject = "GameBegin";
 constexpr std::string_view kWeaponChooseObject = "WeaponChoose";
 constexpr std::string_view kSetColourObject = "SetColour";
+constexpr std::string_view kSkinDistribObject = "SkinDistrib";
 constexpr std::string_view kLevelDataObject = "LevelFightData";
 constexpr std::string_view kJoystickCanvasObject = "JoystickCanvas";
 constexpr std::string_view kLeftStickObject = "LeftJoystick";
@@ -244,6 +247,13 @@ void buildFightScene(World& world) {
   // Colours go on all four fighters before the slot set-up removes the absent ones.
   auto* colours = world.createObject(str(kSetColourObject))->addComponent<core::SetColour>();
   for (std::size_t i = 0; i < slots.size(); ++i) colours->setFighter(static_cast<int>(i), *slots[i].root);
+
+  // Accessories go on all four heads too; an absent fighter's goes with it.
+  auto* skins = world.createObject(str(kSkinDistribObject))->addComponent<menus::accessories::SkinDistrib>();
+  skins->SkinList = scenes::accessories::accessoryTemplates();
+  platform::Ref<SceneObject>* heads[] = {&skins->tete1, &skins->tete2, &skins->tete3, &skins->tete4};
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (slots[i].hub && slots[i].hub->tete) *heads[i] = slots[i].hub->tete->object().ref();
 
   auto* choose = world.createObject(str(kWeaponChooseObject))->addComponent<core::weaponChoose>();
   choose->weapon = weaponTemplates();

@@ -1,4 +1,5 @@
-// A running fight allocates nothing per step: four computer fighters with swords on map 0 fight
+// A running fight allocates nothing per step: four computer fighters with swords and accessories
+// (turning at once, turning late, never turning) on map 0 fight
 // (blows, dashes and their trails, hit bursts, contacts coming and going, the bots' ray casts),
 // with the health bars off so that blows do not end the fight at once, and no step between the
 // first hundred and the first fighter's death or departure allocates. A death and the
@@ -54,6 +55,7 @@ namespace {
 
 constexpr int kFighters = 4;
 constexpr int kSword = 1;
+constexpr int kAccessories[kFighters] = {2, 14, 21, 37};  // cap, Santa hat, halo, hero mask
 constexpr int kSettleSteps = 100;  // the fighters start, the lists grow to what a fight keeps
 constexpr int kMaxSteps = 3000;
 
@@ -75,6 +77,7 @@ Counted countFight(uint64_t seed) {
     gm.TypePl[static_cast<size_t>(i)] = 3;
     gm.TeamPl[static_cast<size_t>(i)] = i;
     gm.weaponOf(i) = kSword;
+    gm.accessoryOf(i) = kAccessories[i];
   }
   gm.Mode = kFighters;
   gm.map = 0;
