@@ -13,6 +13,7 @@ inline constexpr std::string_view kSceneName = "Menu";
 
 // ---- Objects found by name.
 inline constexpr std::string_view kMenuManagerObject = "MenuManager";
+inline constexpr std::string_view kMenuSelectObject = "MenuSelect";
 inline constexpr std::string_view kAdManagerObject = "AdManager";
 inline constexpr std::string_view kMenuCanvas = "MenuCanvas";
 inline constexpr std::string_view kCoverCanvas = "CoverCanvas";
