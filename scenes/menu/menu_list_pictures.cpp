@@ -24,6 +24,9 @@ using namespace platform;
 namespace {
 
 constexpr int kMenuWeapons = 41;
+// A weapon picture's longer side, picture units: the table's scales then give a preview weapon
+// of about a third of the fighter.
+constexpr float kPictureSize = 1.4f;
 constexpr int kPictureOrders = 5;  // a weapon's sprite orders are packed into this many steps
 
 // One sprite of a weapon template, flattened: its shape and its pose under the weapon's root.
@@ -90,7 +93,7 @@ WeaponArt readWeaponArt(World& world, int weapon) {
   if (any) {
     art.centre = bounds.center();
     const float longer = std::max(bounds.width, bounds.height);
-    art.fit = longer > 0.0f ? 1.0f / longer : 1.0f;
+    art.fit = longer > 0.0f ? kPictureSize / longer : 1.0f;
   }
   return art;
 }
@@ -187,18 +190,19 @@ const Template& lockIconTemplate() {
     World& world = root.world();
     root.setActive(false);
     auto* shade = root.addComponent<menus::UnlockShade>();
-    auto* plate = shape(world, root, "Shade", {0.0f, 0.762f}, SpriteShape::RoundedRectangle, {2.5f, 2.5f},
+    auto* plate = shape(world, root, "Shade", {0.0f, 0.762f}, SpriteShape::RoundedRectangle, {3.33f, 3.33f},
                         {0.02f, 0.03f, 0.08f, 0.62f}, 9);
-    plate->cornerRadius = 0.3f;
-    auto* body = root.addComponent<Sprite>(SpriteShape::RoundedRectangle, Vec2{0.62f, 0.5f}, Color{1.0f, 0.8f, 0.15f, 1.0f});
-    body->cornerRadius = 0.08f;
-    body->offset = {0.0f, 0.9f};
-    auto* shadow = shape(world, root, "LockShadow", {0.04f, 0.86f}, SpriteShape::RoundedRectangle, {0.62f, 0.5f},
+    plate->cornerRadius = 0.5f;
+    auto* body = root.addComponent<Sprite>(SpriteShape::RoundedRectangle, Vec2{0.9f, 0.7f}, Color{1.0f, 0.8f, 0.15f, 1.0f});
+    body->cornerRadius = 0.1f;
+    body->offset = {0.0f, 1.05f};
+    auto* shadow = shape(world, root, "LockShadow", {0.06f, 0.99f}, SpriteShape::RoundedRectangle, {0.9f, 0.7f},
                          {0.0f, 0.0f, 0.0f, 0.6f}, 9);
-    shape(world, root, "Shackle", {0.0f, 1.2f}, SpriteShape::Circle, {0.44f, 0.5f}, {0.75f, 0.55f, 0.1f, 1.0f}, 9);
-    shape(world, root, "Keyhole", {0.0f, 0.88f}, SpriteShape::Circle, {0.12f, 0.12f}, {0.3f, 0.2f, 0.05f, 1.0f}, 11);
-    TextMesh* priceShadow = worldText(world, root, "PriceShadow", {0.03f, 0.19f}, "", 0.42f, {0.0f, 0.0f, 0.0f, 1.0f}, 11);
-    TextMesh* price = worldText(world, root, "Price", {0.0f, 0.22f}, "", 0.42f, {1.0f, 1.0f, 1.0f, 1.0f}, 12);
+    shape(world, root, "Shackle", {0.0f, 1.5f}, SpriteShape::Circle, {0.62f, 0.72f}, {0.75f, 0.55f, 0.1f, 1.0f}, 9);
+    shape(world, root, "ShackleHole", {0.0f, 1.5f}, SpriteShape::Circle, {0.34f, 0.44f}, {0.02f, 0.03f, 0.08f, 1.0f}, 9);
+    shape(world, root, "Keyhole", {0.0f, 1.02f}, SpriteShape::Circle, {0.16f, 0.16f}, {0.3f, 0.2f, 0.05f, 1.0f}, 11);
+    TextMesh* priceShadow = worldText(world, root, "PriceShadow", {0.04f, 0.18f}, "", 0.62f, {0.0f, 0.0f, 0.0f, 1.0f}, 11);
+    TextMesh* price = worldText(world, root, "Price", {0.0f, 0.22f}, "", 0.62f, {1.0f, 1.0f, 1.0f, 1.0f}, 12);
     shade->mRend = {body->ref<Renderable>(), shadow->ref<Renderable>()};
     shade->tMesh = {price->ref<TextMesh>(), priceShadow->ref<TextMesh>()};
   });

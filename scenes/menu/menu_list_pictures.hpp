@@ -3,8 +3,8 @@
 // pictures (drawn from the sprites of the weapon's own template), the accessory pictures (the
 // accessory drawings of the fight) and the lock icon with its price label.
 //
-// Units: a list item is kItemSize item units wide. A weapon picture fits a box of one picture
-// unit, its grip (the weapon template's origin) at the picture's origin; the art inside is turned
+// Units: a list item is kItemSize item units wide. A weapon picture fits a box of 1.4 picture
+// units, its grip (the weapon template's origin) at the picture's origin; the art inside is turned
 // against the weapon's preview angle, so the list shows it as the weapon is held in a fight and
 // the preview, which turns the picture to that angle, does too. An accessory picture is in head
 // units (the head a circle of radius 0.5 at the origin).
@@ -13,8 +13,8 @@
 
 namespace scenes::menu {
 
-inline constexpr float kItemSize = 75.0f;           // item units across a list item
-inline constexpr float kWeaponPictureScale = 58.0f; // item units per picture unit
+inline constexpr float kItemSize = 100.0f;           // item units across a list item
+inline constexpr float kWeaponPictureScale = 56.0f; // item units per picture unit
 inline constexpr float kAccessoryPictureScale = 65.0f;  // item units per head unit
 inline constexpr int kPictureOrder = 4;             // pictures sort from here up to kPictureOrder + 4
 

@@ -20,6 +20,7 @@
 #include "platform/runtime/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "platform/ui/text.hpp"
 #include "scenes/menu/menu_list_pictures.hpp"
 #include "scenes/menu/menu_scene_parts.hpp"
 #include "scenes/menu/menu_scene_settings.hpp"
@@ -63,14 +64,14 @@ SceneObject* cellObject(World& world, SceneObject& holder, std::string name, int
   o->transform().setLocalPosition(cellAt(cell));
   o->transform().setLocalScale({kItemUnit, kItemUnit, 1.0f});
   auto* bg = o->addComponent<Sprite>(SpriteShape::RoundedRectangle, Vec2{kItemSize, kItemSize}, kCellColor);
-  bg->cornerRadius = 12.0f;
+  bg->cornerRadius = 16.0f;
   bg->sortingOrder = kCellOrder;
   o->addComponent<BoxCollider>()->setSize({kItemSize, kItemSize});
   return o;
 }
 
 Sprite* badge(World& world, SceneObject& item, std::string_view name, std::string_view tag) {
-  Sprite* b = shape(world, item, name, {28.0f, 28.0f}, SpriteShape::Circle, {11.0f, 11.0f}, kLockedBadge, kBadgeOrder);
+  Sprite* b = shape(world, item, name, {38.0f, 38.0f}, SpriteShape::Circle, {14.0f, 14.0f}, kLockedBadge, kBadgeOrder);
   b->object().tag = str(tag);
   return b;
 }
@@ -107,7 +108,7 @@ void buildList(MenuBuild& b, int side, menus::MenuSelect& pick, menus::Unlockabl
   // The close item.
   SceneObject* close = cellObject(world, *holder, str(ms::kCloseItem), 0);
   close->getComponent<Sprite>()->color = s::kDangerColor;
-  worldText(world, *close, "Cross", {0.0f, 0.0f}, "\xE2\x9C\x95", 40.0f, s::kText, kBadgeOrder);
+  worldText(world, *close, "Cross", {0.0f, 0.0f}, "\xE2\x9C\x95", 54.0f, s::kText, kBadgeOrder);
 
   const std::string_view weaponTag = left ? ms::kTagWeaponEntryLeft : ms::kTagWeaponEntryRight;
   const std::string_view skinTag = left ? ms::kTagSkinEntryLeft : ms::kTagSkinEntryRight;
@@ -170,6 +171,7 @@ void buildList(MenuBuild& b, int side, menus::MenuSelect& pick, menus::Unlockabl
   follow->holder = holder->ref();
   follow->topY = kWindowTop;
   follow->range = listHeight() - windowHeight;
+  follow->covered = {(left ? menu.WeaponBlueText : menu.WeaponRedText)->object().ref()};
   auto* tab = list->addComponent<menus::activeTab>();
   tab->scroll2 = pick.ref<menus::MenuSelect>();
   tab->droiteTab = !left;

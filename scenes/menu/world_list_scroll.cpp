@@ -7,11 +7,15 @@ namespace scenes::menu {
 
 void WorldListScroll::onEnabled() {
   if (scroll) scroll->object().setActive(true);
+  for (auto& o : covered)
+    if (o) o->setActive(false);
   onLateFrame();
 }
 
 void WorldListScroll::onDisabled() {
   if (scroll) scroll->object().setActive(false);
+  for (auto& o : covered)
+    if (o) o->setActive(true);
 }
 
 void WorldListScroll::onLateFrame() {

@@ -4,7 +4,10 @@
 // that are copied onto the previews), while dragging, coasting and the normalised position belong
 // to the interface's scroll view. This sits on the list: the scroll view's element is on exactly
 // while the list is active in the scene, and after every frame the list's item holder is placed
-// at the scroll view's vertical position.
+// at the scroll view's vertical position. Interface elements that would cover the list hide with
+// it showing.
+#include <vector>
+
 #include "platform/runtime/component.hpp"
 #include "platform/runtime/ref.hpp"
 
@@ -21,6 +24,8 @@ class WorldListScroll : public platform::Component {
   platform::Ref<platform::SceneObject> holder;   // the item holder that moves
   float topY = 0.0f;    // the holder's local y at the top of the list (position 1), metres
   float range = 0.0f;   // how far it moves up at the bottom (position 0), metres
+  // Interface elements over the list's place (drawn above the world): hidden while it shows.
+  std::vector<platform::Ref<platform::SceneObject>> covered;
 
   void onEnabled() override;
   void onDisabled() override;
