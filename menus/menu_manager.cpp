@@ -111,10 +111,6 @@ void MenuManager::onFrame() {
   }
 }
 
-void MenuManager::handleMenuTouch(platform::Vec3 screen) {
-  if (menuTouch) menuTouch(screen);
-}
-
 void MenuManager::debounce() {
   act = false;
   invoke(s::kInvokeActivate, s::kDebounceDelay, &MenuManager::activate);

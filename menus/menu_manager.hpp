@@ -17,9 +17,9 @@
 //   menu_manager_level.cpp  level, gold and the level locks
 //   menu_manager_panels.cpp the rules panel's opening and closing, the consent answers and links
 //   menu_manager_popups.cpp the options and audio panels, the volumes, quit and the social pop-ups
+//   menu_manager_touch.cpp  the touch objects of the set-up page and the opening of the pickers
 //
-// Controls call the public operations; the scene's builder binds them. The pickers plug into the
-// references below that are marked "later panel": the operations here show and hide them only.
+// Controls call the public operations; the scene's builder binds them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -77,7 +77,10 @@ class MenuManager : public platform::Component {
   ObjectRef home, Parameter;      // home button and rules button of the set-up page
   ObjectRef ParamMusic;           // the audio settings
   ObjectRef ReturnPar, ParamPanel;  // the rules panel's return button and the panel
-  ObjectRef Items, Items1;        // later panel: the right and left picker lists
+  ObjectRef Items, Items1;        // the right and left picker lists
+  Objects weaponR, weaponB;       // pictures of the right and left weapon lists (by tag, when short)
+  Objects skinR, skinB;           // and of the accessory lists
+  Objects randomOption;           // the random-weapon entry of the left and of the right list
   Objects Background;             // three backgrounds; the set-up page shows entry 2 only
   Objects optionButton;           // [0] shown while the options panel is open, [1] while closed
   ObjectRef QuitWindow;           // quit confirmation
@@ -176,8 +179,7 @@ class MenuManager : public platform::Component {
   ObjectRef player4But;                     // shown from level 5
   Objects UnlockLevel8;                     // shown from level 8
 
-  // Where the touch handler of the pickers plugs in; an ended touch reaches it with its screen
-  // position (z 0). Empty: touches are only debounced.
+  // Told of every touch the handler was given, after its actions (a watcher for tools and tests).
   std::function<void(platform::Vec3)> menuTouch;
 
   // ---- Start-up, guards, touch poll
@@ -185,7 +187,11 @@ class MenuManager : public platform::Component {
   void activate() { act = true; }
   void SetTransition();
   void TransitionEnd() { TransitionIncoming = false; }
+  // The touch objects of the set-up page: the picker buttons, the option toggles, the outlines
+  // and the links, found by the name of the collider under the touch (menu_manager_touch.cpp).
   void handleMenuTouch(platform::Vec3 screen);
+  // Opens the right or the left picker list: 0 colours, 1 weapons, 2 accessories.
+  void openPicker(bool right, int kind);
 
   // ---- Mode buttons and slots (keep 0: write the mode's default slots; 1: keep them)
   void Player1Button(int keep);
@@ -310,6 +316,9 @@ class MenuManager : public platform::Component {
   void setAllColor(int slot);
   void setUserMapName(int index);
   void playEffect(const platform::AudioClipRef& clip, float volumeScale = 1.0f);
+  void touchColourButton(bool right);
+  void touchPartButton(bool right);
+  void touchOutline(bool right);
   core::GameManager* store() const;
 
   bool startRunning_ = false;  // a start sequence is under way: a second press does nothing

@@ -144,4 +144,77 @@ inline constexpr std::string_view kLogNoAds = "menu: ads switched off for good";
 inline constexpr std::string_view kLogDamageSlider = "rules: damage slider ";
 inline constexpr std::string_view kLogJumpTime = "rules: jump time bar, steps ";
 
+
+// ---- Touch objects of the set-up page, found by the name of the collider's object.
+namespace touch {
+inline constexpr std::string_view kWeaponRight = "Weapon2Button";
+inline constexpr std::string_view kColorRight = "Color2Button";
+inline constexpr std::string_view kSkinRight = "Skin2Button";
+inline constexpr std::string_view kWeaponLeft = "Weapon1Button";
+inline constexpr std::string_view kColorLeft = "Color1Button";
+inline constexpr std::string_view kSkinLeft = "Skin1Button";
+inline constexpr std::string_view kPartRight = "Part2Button";
+inline constexpr std::string_view kPartLeft = "Part1Button";
+inline constexpr std::string_view kHealthOn = "HealthToggleOn";    // the toggle while health bars are on
+inline constexpr std::string_view kHealthOff = "HealthToggleOff";  // and while they are off
+inline constexpr std::string_view kVideoLink = "VideoLink";
+inline constexpr std::string_view kMicroblogLink = "MicroblogLink";
+inline constexpr std::string_view kPhotoLink = "PhotoLink";
+inline constexpr std::string_view kOutlineLeft = "outlineBleu";
+inline constexpr std::string_view kOutlineRight = "outlineRouge";
+inline constexpr std::string_view kRandSame = "RandSameTouch";
+inline constexpr std::string_view kLeftUser = "LeftUserTouch";
+inline constexpr std::string_view kFourthLink = "ClipLink";
+}  // namespace touch
+inline constexpr std::string_view kFourthLinkAddress = "https://www.tiktok.com/@hingefight";
+// A dropdown with more children than this shows its option list.
+inline constexpr int kClosedDropdownChildren = 3;
+
+// ---- Picker lists: tags, holder and figure names, the close item.
+inline constexpr std::string_view kTagListItem = "ListItem";
+inline constexpr std::string_view kTagFigurePart = "FigurePart";
+inline constexpr std::string_view kTagWeaponEntryRight = "WeaponEntryDroite";
+inline constexpr std::string_view kTagWeaponEntryLeft = "WeaponEntryGauche";
+inline constexpr std::string_view kTagSkinEntryRight = "SkinEntryDroite";
+inline constexpr std::string_view kTagSkinEntryLeft = "SkinEntryGauche";
+inline constexpr std::string_view kHolderRight = "tabDroite";
+inline constexpr std::string_view kHolderLeft = "tabGauche";
+inline constexpr std::string_view kFigureRight = "PreviewDroite";
+inline constexpr std::string_view kFigureLeft = "PreviewGauche";
+inline constexpr std::string_view kCloseItem = "CloseItem";
+inline constexpr std::size_t kEntryListFull = 30;  // entry lists are looked up again while shorter
+inline constexpr float kTapDistanceSq = 0.2f;      // a list item or left part moved less than this is tapped
+inline constexpr float kRightPaintDistanceSq = 0.1f;  // the right preview's brush is stricter
+inline constexpr float kPickPause = 0.2f;          // the menu's own touches wait this long after a pick
+inline constexpr float kCoinVolume = 0.4f;
+inline constexpr int kListResetFrames = 5;         // frames a list is held at its start position when shown
+inline constexpr std::string_view kInvokeInst = "inst";
+inline constexpr float kInstDelay = 0.2f;
+inline constexpr platform::Color kSameColor{0.4f, 0.7f, 1.0f, 1.0f};  // items that show a picture
+
+// ---- Previews.
+inline constexpr float kWeaponCopyShrink = 20.0f;     // a list picture is this much larger than on a preview
+inline constexpr float kAccessoryCopyShrink = 65.0f;
+inline constexpr std::string_view kLogUnplacedWeapon = "menu preview: no placement for weapon ";
+inline constexpr float kPreviewPull = 1.05f;          // a preview out of its box moves back by this per frame
+inline constexpr float kPreviewBoxWidthShare = 6.5f;  // the box: screen width / 6.5 by screen height / 3
+inline constexpr float kPreviewBoxHeightShare = 3.0f;
+
+// ---- Shop: lock icons, scroll keeping, the purchase record, developer keys.
+inline constexpr platform::Vec3 kLockIconPosition{0.0f, -22.87f, 0.0f};
+inline constexpr platform::Vec3 kLockIconScale{30.0f, 30.0f, 1.0f};
+inline constexpr int kLockIconOrder = 10;
+inline constexpr int kScrollKeepEvents = 5;
+// A purchase in progress, written together with the lowered coins (see Unlockables): the kind
+// (1 weapon, 2 accessory) and the flag index.
+inline constexpr std::string_view kKeyPurchaseKind = "purchaseKind";
+inline constexpr std::string_view kKeyPurchaseIndex = "purchaseIndex";
+inline constexpr int kPurchaseWeapon = 1;
+inline constexpr int kPurchaseSkin = 2;
+inline constexpr std::string_view kDevKeySaveWeapons = "F9";
+inline constexpr std::string_view kDevKeyDeleteUnlocks = "F10";  // debug builds only
+inline constexpr std::string_view kLogDevSaveWeapons = "menu: developer key, weapon unlocks written";
+inline constexpr std::string_view kLogDevDeleteUnlocks = "menu: developer key, unlock flags deleted";
+inline constexpr std::string_view kLogPurchaseFinished = "menu: an interrupted purchase was completed, flag ";
+
 }  // namespace menus::settings

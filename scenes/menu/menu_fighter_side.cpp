@@ -6,7 +6,11 @@
 #include <array>
 #include <string>
 
+#include "menus/char_manip.hpp"
+#include "menus/memb.hpp"
 #include "menus/menu_manager.hpp"
+#include "menus/menu_select.hpp"
+#include "menus/menu_settings.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/runtime/scene_object.hpp"
@@ -28,7 +32,16 @@ constexpr float kRim = 0.08f;
 constexpr Vec2 kPreviewAt{0.0f, 0.12f};
 constexpr float kPreviewScale = 0.92f;
 constexpr float kOutlineGrowth = 0.12f;  // metres added to every part's size
-constexpr int kCardOrder = 0, kOutlineOrder = 5, kBackOrder = 10, kBodyOrder = 11, kFrontOrder = 12, kHeadOrder = 13;
+// The weapon and accessory copies on a preview draw from order 4 up, over the whole figure.
+constexpr int kCardOrder = 0, kOutlineOrder = 1, kBackOrder = 2, kBodyOrder = 2, kFrontOrder = 3, kHeadOrder = 3;
+// The preview's head, in head units (a circle of radius 0.5), and its body, in the units of the
+// weapon placement table (the hand some 2.6 units in front of and 1.9 below the body's origin).
+constexpr Vec2 kHeadAt{0.05f, 1.14f};
+constexpr float kHeadUnit = 0.64f;
+constexpr Vec2 kBodyAt{0.0f, 0.62f};
+constexpr float kBodyUnit = 0.26f;
+// The colour-code character each part shows; the back shoulder follows the back arm.
+constexpr int kPartCode[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 7};
 constexpr float kButtonY = -2.62f;
 constexpr Vec2 kButtonSize{0.9f, 0.74f};
 
@@ -104,22 +117,41 @@ void buildSide(MenuBuild& b, int side) {
   auto* box = outline->addComponent<BoxCollider>();
   box->setSize({1.6f, 3.0f});
   box->setEnabled(false);
-  SceneObject* preview = child(world, *root, "Preview", kPreviewAt);
+  SceneObject* preview =
+      child(world, *root, left ? menus::settings::kFigureLeft : menus::settings::kFigureRight, kPreviewAt);
   preview->transform().setLocalScale(facing);
   auto& sprites = left ? menu.spritePerso1 : menu.spritePerso2;
-  for (const Part& p : kParts) {
+  for (std::size_t i = 0; i < kParts.size(); ++i) {
+    const Part& p = kParts[i];
     const Vec2 grown{p.size.x + kOutlineGrowth, p.size.y + kOutlineGrowth};
     const Vec2 at{p.at.x * mirror, p.at.y};
     const float degrees = p.degrees * mirror;
     shape(world, *outline, p.name, at, p.kind, grown, {0.0f, 0.0f, 0.0f, 1.0f}, kOutlineOrder, degrees);
-    sprites.push_back(shape(world, *preview, p.name, at, p.kind, p.size, s::kText, p.order, degrees)->ref<Sprite>());
+    Sprite* part = shape(world, *preview, p.name, at, p.kind, p.size, s::kText, p.order, degrees);
+    sprites.push_back(part->ref<Sprite>());
+    // A brush tap on the part paints its character of the colour code.
+    part->object().tag = str(menus::settings::kTagFigurePart);
+    part->object().addComponent<BoxCollider>()->setSize(p.size);
+    part->object().addComponent<menus::memb>()->num = kPartCode[i];
   }
   (left ? menu.outlineBleu : menu.outlineRouge) = outline->ref();
+
+  // Where the copies of the chosen accessory and weapon hang; the right ones are mirrored.
+  SceneObject* head = child(world, *preview, left ? "tete1" : "tete2", {kHeadAt.x * mirror, kHeadAt.y});
+  head->transform().setLocalScale({kHeadUnit * mirror, kHeadUnit, 1.0f});
+  SceneObject* body = child(world, *preview, left ? "corps1" : "corps2", {kBodyAt.x * mirror, kBodyAt.y});
+  body->transform().setLocalScale({kBodyUnit * mirror, kBodyUnit, 1.0f});
+  if (menus::MenuSelect* pick = menu.selectObject.get()) {
+    (left ? pick->tete1 : pick->tete2) = head->ref();
+    (left ? pick->corps1 : pick->corps2) = body->ref();
+  }
+  if (auto* keep = world.findObjectOfType<menus::charManip>(true))
+    (left ? keep->objectGauche : keep->objectDroite) = preview->ref();
 
   // The four picker buttons: colour (a swatch with its ring and the one-colour badge), weapon,
   // accessory and body part.
   auto& all = left ? menu.AllColorButton1 : menu.AllColorButton2;
-  SceneObject* colour = pickerButton(world, *root, left ? "Color1Button" : "Color2Button", -1.5f,
+  SceneObject* colour = pickerButton(world, *root, left ? menus::settings::touch::kColorLeft : menus::settings::touch::kColorRight, -1.5f,
                                      s::kPickerLabels[0], [&](SceneObject& o) {
                                        auto* ring = shape(world, o, "Ring", {0.0f, 0.08f}, SpriteShape::Circle,
                                                           {0.42f, 0.42f}, {1.0f, 1.0f, 1.0f, 0.5f}, kFrontOrder);
@@ -131,21 +163,21 @@ void buildSide(MenuBuild& b, int side) {
                                        (left ? menu.IconButtons : menu.Icon2Buttons) = ring->ref<Sprite>();
                                        all.push_back(badge->ref<Sprite>());
                                      });
-  SceneObject* weapon = pickerButton(world, *root, left ? "Weapon1Button" : "Weapon2Button", -0.5f,
+  SceneObject* weapon = pickerButton(world, *root, left ? menus::settings::touch::kWeaponLeft : menus::settings::touch::kWeaponRight, -0.5f,
                                      s::kPickerLabels[1], [&](SceneObject& o) {
                                        shape(world, o, "Blade", {0.04f, 0.12f}, SpriteShape::Rectangle, {0.08f, 0.42f},
                                              {0.85f, 0.88f, 0.95f, 1.0f}, kFrontOrder, -40.0f);
                                        shape(world, o, "Guard", {-0.08f, -0.02f}, SpriteShape::Rectangle,
                                              {0.24f, 0.06f}, s::kGold, kHeadOrder, -40.0f);
                                      });
-  SceneObject* hat = pickerButton(world, *root, left ? "Skin1Button" : "Skin2Button", 0.5f, s::kPickerLabels[2],
+  SceneObject* hat = pickerButton(world, *root, left ? menus::settings::touch::kSkinLeft : menus::settings::touch::kSkinRight, 0.5f, s::kPickerLabels[2],
                                   [&](SceneObject& o) {
                                     shape(world, o, "Crown", {0.0f, 0.14f}, SpriteShape::RoundedRectangle,
                                           {0.26f, 0.22f}, {0.9f, 0.35f, 0.4f, 1.0f}, kFrontOrder);
                                     shape(world, o, "Brim", {0.0f, 0.02f}, SpriteShape::Capsule, {0.46f, 0.08f},
                                           {0.7f, 0.2f, 0.3f, 1.0f}, kHeadOrder);
                                   });
-  SceneObject* parts = pickerButton(world, *root, left ? "Part1Button" : "Part2Button", 1.5f, s::kPickerLabels[3],
+  SceneObject* parts = pickerButton(world, *root, left ? menus::settings::touch::kPartLeft : menus::settings::touch::kPartRight, 1.5f, s::kPickerLabels[3],
                                     [&](SceneObject& o) {
                                       shape(world, o, "Head", {0.0f, 0.24f}, SpriteShape::Circle, {0.16f, 0.16f},
                                             s::kText, kFrontOrder);

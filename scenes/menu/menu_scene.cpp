@@ -6,6 +6,7 @@
 #include "core/ads/consent_gate.hpp"
 #include "core/game_settings.hpp"
 #include "core/store/game_manager.hpp"
+#include "menus/char_manip.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/menu_select.hpp"
 #include "menus/menu_settings.hpp"
@@ -24,6 +25,7 @@
 #include "scenes/menu/menu_flash.hpp"
 #include "scenes/menu/menu_scene_parts.hpp"
 #include "scenes/menu/menu_scene_settings.hpp"
+#include "scenes/menu/menu_shop_settings.hpp"
 #include "weapons/weapon_table.hpp"
 
 namespace scenes::menu {
@@ -33,7 +35,6 @@ namespace s = settings;
 
 namespace {
 
-constexpr int kUnlockedSkin = 3;  // accessory numbers 1 (none) to 4 are open on a fresh profile
 constexpr int kBackdropLayer = -10;
 
 SceneObject* gradient(World& world, std::string_view name, Color top, Color bottom) {
@@ -110,18 +111,25 @@ void buildMenuScene(World& world) {
   camera->orthographicSize = s::kCameraSize;
   camera->backgroundColor = s::kSkyBottom;
 
+  // The picker reads each touch before the menu does: a touch that ends on a list item switches the
+  // menu's own handling off for that touch.
+  SceneObject* pickerObject = world.createObject(str(s::kMenuSelectObject));
+  auto* pick = pickerObject->addComponent<menus::MenuSelect>();
+  pickerObject->addComponent<menus::charManip>();
   SceneObject* managerObject = world.createObject(str(s::kMenuManagerObject));
   auto* menu = managerObject->addComponent<menus::MenuManager>();
+  pick->menuManag = menu->ref<menus::MenuManager>();
   auto* music = managerObject->addComponent<AudioSource>();
   music->setClip(makeMenuMusic());
   music->setLoop(true);
   menu->source = music->ref<AudioSource>();
   menu->soundEffect = managerObject->addComponent<AudioSource>()->ref<AudioSource>();
-  menu->selectObject = managerObject->addComponent<menus::MenuSelect>()->ref<menus::MenuSelect>();
+  menu->selectObject = pick->ref<menus::MenuSelect>();
   auto* unlocks = managerObject->addComponent<menus::Unlockables>();
+  unlocks->menuManag = menu->ref<menus::MenuManager>();
   unlocks->numWeapon = static_cast<int>(weapons::weaponTable().size());
   unlocks->unlockedWeapon = scenes::fight::settings::kUnlockedWeapon;  // the fight's own default agrees
-  unlocks->unlockedSkin = kUnlockedSkin;
+  unlocks->unlockedSkin = shop::kUnlockedSkin;
   menu->unlocks = unlocks->ref<menus::Unlockables>();
   for (std::string_view o : menus::settings::kPlayerOptions) menu->playerOption.push_back(str(o));
   for (std::string_view o : menus::settings::kCpuOptions) menu->cpuOption.push_back(str(o));
@@ -132,6 +140,7 @@ void buildMenuScene(World& world) {
   buildMainPage(b);
   buildSetupPage(b);
   buildFighterSides(b);
+  buildPickerLists(b);
   buildProfileBar(b);
   buildRulesPanel(b);
   buildSettingsPanels(b);

@@ -83,6 +83,7 @@ void buildMainPage(MenuBuild& b);       // menu_main_page.cpp
 void buildProfileBar(MenuBuild& b);     // menu_main_page.cpp
 void buildSetupPage(MenuBuild& b);      // menu_setup_page.cpp
 void buildFighterSides(MenuBuild& b);   // menu_fighter_side.cpp
+void buildPickerLists(MenuBuild& b);    // menu_picker_lists.cpp
 void buildMapPreviews(MenuBuild& b, platform::SceneObject& box);  // menu_map_previews.cpp
 void buildRulesPanel(MenuBuild& b);     // menu_rules_panel.cpp
 void buildMenuPopups(MenuBuild& b);     // menu_popups.cpp: consent, new version, quit, social

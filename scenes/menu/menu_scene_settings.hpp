@@ -13,6 +13,7 @@ inline constexpr std::string_view kSceneName = "Menu";
 
 // ---- Objects found by name.
 inline constexpr std::string_view kMenuManagerObject = "MenuManager";
+inline constexpr std::string_view kMenuSelectObject = "MenuSelect";
 inline constexpr std::string_view kAdManagerObject = "AdManager";
 inline constexpr std::string_view kMenuCanvas = "MenuCanvas";
 inline constexpr std::string_view kCoverCanvas = "CoverCanvas";
@@ -138,6 +139,7 @@ inline constexpr platform::Color kDangerColor{0.86f, 0.24f, 0.27f, 1.0f};
 inline constexpr platform::Color kYoutubeColor{0.9f, 0.13f, 0.13f, 1.0f};
 inline constexpr platform::Color kInstagramColor{0.78f, 0.22f, 0.6f, 1.0f};
 inline constexpr platform::Color kTwitterColor{0.11f, 0.63f, 0.95f, 1.0f};
+inline constexpr platform::Color kClipColor{0.15f, 0.15f, 0.18f, 1.0f};
 inline constexpr platform::Color kSwitchOn{0.25f, 0.8f, 0.45f, 1.0f};
 inline constexpr platform::Color kSwitchOff{0.3f, 0.33f, 0.44f, 1.0f};
 inline constexpr platform::Color kTransparent{0.0f, 0.0f, 0.0f, 0.0f};

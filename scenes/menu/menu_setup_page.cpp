@@ -6,7 +6,10 @@
 #include <string>
 
 #include "core/fighter/colour_settings.hpp"
+#include "menus/makeview.hpp"
 #include "menus/menu_manager.hpp"
+#include "menus/menu_settings.hpp"
+#include "platform/physics/box_collider.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/ui/button.hpp"
@@ -15,6 +18,7 @@
 #include "platform/ui/text.hpp"
 #include "scenes/menu/menu_scene_parts.hpp"
 #include "scenes/menu/menu_scene_settings.hpp"
+#include "scenes/menu/screen_hit_area.hpp"
 
 namespace scenes::menu {
 
@@ -29,6 +33,34 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 SceneObject& hidden(SceneObject& o) {
   o.setActive(false);
   return o;
+}
+
+// A world collider named `touchName` kept over the element while it shows: the menu's touch
+// handler finds the set-up page's toggles and links by these names.
+void touchArea(MenuBuild& b, SceneObject& element, std::string_view touchName) {
+  SceneObject* area = b.world.createObject(str(touchName));
+  area->addComponent<BoxCollider>()->setTrigger(true);
+  area->setActive(false);
+  element.addComponent<ScreenHitArea>()->area = area->ref();
+}
+
+// The four links under the left card, each a round badge with the network's initial.
+void buildLinks(MenuBuild& b, SceneObject& start) {
+  struct Link {
+    std::string_view touch, mark;
+    Color color;
+  };
+  const Link links[] = {{menus::settings::touch::kVideoLink, "\xE2\x96\xB6", s::kYoutubeColor},
+                        {menus::settings::touch::kMicroblogLink, "t", s::kTwitterColor},
+                        {menus::settings::touch::kPhotoLink, "\xE2\x97\x8E", s::kInstagramColor},
+                        {menus::settings::touch::kFourthLink, "\xE2\x99\xAA", s::kClipColor}};
+  float x = -504.0f;
+  for (const Link& link : links) {
+    Image* badge = panel(start, str(link.touch) + "Badge", Layout::at({x, -176.0f}, {46.0f, 46.0f}), link.color, 23.0f);
+    label(badge->object(), "Mark", Layout::stretch(), link.mark, 24.0f, s::kText)->raycastTarget = false;
+    touchArea(b, badge->object(), link.touch);
+    x += 58.0f;
+  }
 }
 
 // One side's interface. `side` 0 is the left, 1 the right.
@@ -132,7 +164,7 @@ void buildSetupPage(MenuBuild& b) {
                                   ->object());
   menu.MapModeSelection = start.ref();
   struct Option {
-    std::string_view name, caption, onMark, offMark;
+    std::string_view name, caption, onMark, offMark, touch;
     Color on;
     float x;
     menus::MenuManager::ObjectRef* button;
@@ -140,11 +172,11 @@ void buildSetupPage(MenuBuild& b) {
     bool offFirst;
   };
   const Option options[] = {
-      {s::kHealthToggle, s::kHealthLabel, "\xE2\x99\xA5", "\xE2\x99\xA1", s::kHeartOn, -130.0f, &menu.CoeurBouton,
+      {s::kHealthToggle, s::kHealthLabel, "\xE2\x99\xA5", "\xE2\x99\xA1", "", s::kHeartOn, -130.0f, &menu.CoeurBouton,
        nullptr, false},
-      {s::kRandSameToggle, s::kRandSameLabel, "=", "\xE2\x89\xA0", s::kOptionOn, 0.0f, &menu.RandSameButton,
+      {s::kRandSameToggle, s::kRandSameLabel, "=", "\xE2\x89\xA0", menus::settings::touch::kRandSame, s::kOptionOn, 0.0f, &menu.RandSameButton,
        &menu.RandSameAffichage, false},
-      {s::kLeftUserToggle, s::kLeftUserLabel, "\xE2\x97\x80", "\xE2\x96\xB6", s::kOptionOn, 130.0f, &menu.LeftUserButton,
+      {s::kLeftUserToggle, s::kLeftUserLabel, "\xE2\x97\x80", "\xE2\x96\xB6", menus::settings::touch::kLeftUser, s::kOptionOn, 130.0f, &menu.LeftUserButton,
        &menu.LeftUserAffichage, true},
   };
   for (const Option& o : options) {
@@ -154,6 +186,12 @@ void buildSetupPage(MenuBuild& b) {
       if (auto* image = drop->getComponent<Image>()) image->cornerRadius = 37.0f;
     Text* on = label(toggle->object(), "On", Layout::stretch(), o.onMark, 44.0f, o.on);
     Text* off = label(toggle->object(), "Off", Layout::stretch(), o.offMark, 44.0f, s::kOptionOff);
+    if (o.pictures) {
+      touchArea(b, toggle->object(), o.touch);
+    } else {  // the health toggle is touched on whichever picture shows
+      touchArea(b, on->object(), menus::settings::touch::kHealthOn);
+      touchArea(b, off->object(), menus::settings::touch::kHealthOff);
+    }
     label(holderOf(*toggle), "Caption", pinned({0.5f, 0.0f}, {0.0f, -30.0f}, {120.0f, 24.0f}), o.caption, 17.0f,
           s::kSubText);
     off->object().setActive(false);
@@ -172,6 +210,8 @@ void buildSetupPage(MenuBuild& b) {
   Button* go = button(start, s::kStartButton, Layout::at({0.0f, -60.0f}, {300.0f, 96.0f}), s::kStartColor,
                       s::kStartLabel, 50.0f);
   go->onClick.add(menu, [m = &menu] { m->Go(); });
+  holderOf(*go).addComponent<menus::makeview>()->grow = true;  // the start button breathes
+  buildLinks(b, start);
 
   // The page switch of three and four fighters, with its page dots.
   Button* swap = button(page, s::kPageSwitchButton, Layout::at({0.0f, -300.0f}, {250.0f, 58.0f}), s::kNeutralButton,

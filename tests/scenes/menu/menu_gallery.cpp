@@ -1,6 +1,6 @@
 // menu_gallery OUT_DIR: draws the menu's panels into PNGs at 1280 x 720: the rules panel, the
 // consent question, the settings and options panels, the audio panel, the quit window, a social
-// pop-up and the new-version offer.
+// pop-up, the new-version offer, the set-up page and its weapon and accessory lists with locks.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -8,6 +8,9 @@
 #include <string>
 
 #include "core/ads/ad_manager.hpp"
+#include "core/game_settings.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/scroll_view.hpp"
 #include "core/store/game_manager.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/settings_menu.hpp"
@@ -41,8 +44,18 @@ struct Gallery {
   }
   menus::MenuManager& menu() { return *h->world().findObjectOfType<menus::MenuManager>(); }
   void tap(std::string_view name) {
-    auto* rect = h->world().find(name, true)->getComponent<platform::RectTransform>();
-    h->input().script().tap(1, rect->screenCenter());
+    platform::SceneObject* o = h->world().find(name, true);
+    if (auto* rect = o->getComponent<platform::RectTransform>()) {
+      h->input().script().tap(1, rect->screenCenter());
+    } else {  // a world object of the fighter sides or the lists
+      auto* camera = h->world().find(core::settings::kCameraObject)->getComponent<platform::Camera>();
+      h->input().script().tap(1, camera->worldToScreenPoint(o->transform().position().xy()));
+    }
+    h->frames(20, kFrame);
+  }
+  void tapObject(platform::SceneObject& o) {
+    auto* camera = h->world().find(core::settings::kCameraObject)->getComponent<platform::Camera>();
+    h->input().script().tap(1, camera->worldToScreenPoint(o.transform().position().xy()));
     h->frames(20, kFrame);
   }
   bool shot(const char* name) {
@@ -92,6 +105,42 @@ int main(int argc, char** argv) {
     g.tap(ms::kSocialClose[0]);
     g.h->world().find(ms::kUpdatePopup, true)->setActive(true);  // as a newer version's answer shows it
     ok &= g.shot("menu_new_version.png");
+  }
+  {
+    // The pickers of a versus fight: the weapon list with its locks on the right, the accessory
+    // list on the left; then both lists scrolled to their ends; then a bought and chosen weapon
+    // and accessory on the previews.
+    Gallery g(dir, "en_US");
+    g.tap(ms::kModeButtonNames[0]);
+    g.h->frames(30, kFrame);
+    ok &= g.shot("menu_setup.png");
+    g.tap("Weapon2Button");
+    g.tap("Skin1Button");
+    g.h->frames(10, kFrame);
+    ok &= g.shot("menu_weapon_and_accessory_lists.png");
+    for (const char* scroll : {"ItemsScroll", "Items1Scroll"})
+      g.h->world().find(scroll, true)->getComponent<platform::ScrollView>()->setVerticalNormalizedPosition(0.0f);
+    g.h->frames(10, kFrame);
+    ok &= g.shot("menu_lists_scrolled.png");
+    // Gold for a weapon and an accessory: bought, then chosen, and seen on the previews.
+    g.h->world().find("CloseItem", true);
+    auto item = [&](const char* holder, int n) -> platform::SceneObject& {
+      return g.h->world().find(holder, true)->transform().child(n + 1)->object();
+    };
+    for (const char* scroll : {"ItemsScroll", "Items1Scroll"})
+      g.h->world().find(scroll, true)->getComponent<platform::ScrollView>()->setVerticalNormalizedPosition(1.0f);
+    g.h->frames(10, kFrame);
+    core::GameManager::instance->coins = 100;
+    g.tapObject(item("tabDroite", 13));  // buy the axe
+    g.tapObject(item("tabDroite", 13));  // and choose it
+    g.tapObject(item("tabGauche", 6));   // buy accessory 6
+    g.tapObject(item("tabGauche", 6));
+    g.tap("Weapon1Button");
+    g.tapObject(item("tabGauche", 9));   // the boxing gloves, a pair
+    g.h->frames(10, kFrame);
+    ok &= g.shot("menu_bought_and_chosen.png");
+    g.tap("Color2Button");
+    ok &= g.shot("menu_colour_list.png");
   }
   return ok ? 0 : 1;
 }

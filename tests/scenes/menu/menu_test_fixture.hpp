@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/ads/ad_manager.hpp"
+#include "core/game_settings.hpp"
+#include "platform/render/camera.hpp"
 #include "core/store/game_manager.hpp"
 #include "menus/menu_manager.hpp"
 #include "platform/input/input.hpp"
@@ -48,15 +50,24 @@ class Menu {
     return o && o->activeInHierarchy();
   }
   void seconds(float s) { h.frames(static_cast<int>(s / kFrame + 0.5f), kFrame); }
-  // A finger on the control's centre and off again, then enough frames for the debounce.
+  // A finger on the control's centre and off again, then enough frames for the debounce. World
+  // objects (the fighter sides, the picker lists) are tapped where the camera shows them.
   void tap(std::string_view name) {
     platform::SceneObject* o = named(name);
     if (!o) return;
     auto* rect = o->getComponent<platform::RectTransform>();
-    if (!rect) return;
-    h.input().script().tap(1, rect->screenCenter());
+    h.input().script().tap(1, rect ? rect->screenCenter() : screenOf(*o));
     h.frames(2, kFrame);
     seconds(0.3f);
+  }
+  void tap(platform::SceneObject& o) {
+    h.input().script().tap(1, screenOf(o));
+    h.frames(2, kFrame);
+    seconds(0.3f);
+  }
+  platform::Vec2 screenOf(const platform::SceneObject& o) {
+    auto* camera = named(core::settings::kCameraObject)->getComponent<platform::Camera>();
+    return camera->worldToScreenPoint(o.transform().position().xy());
   }
   void tapMode(int index) { tap(scenes::menu::settings::kModeButtonNames[index]); }
 
