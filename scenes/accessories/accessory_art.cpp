@@ -1,8 +1,10 @@
 #include "scenes/accessories/accessory_art.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/sprite.hpp"
@@ -30,6 +32,12 @@ std::span<const AccessoryArt* const> accessoryCatalogue() {
     std::vector<const AccessoryArt*> list;
     for (const std::vector<AccessoryArt>* kind : {&hatArt(), &crestArt(), &faceArt()})
       for (const AccessoryArt& art : *kind) list.push_back(&art);
+    // The menu's previews turn accessory 6 by 80 degrees against its list picture, so its list
+    // picture shows turned: number 6 goes to the round clown nose, which looks the same turned.
+    // Number 3 keeps its list size on the previews (it has no placement row), so it cannot be
+    // shown smaller to fit its list cell: it goes to the low headband, the tall top hat to 29.
+    std::swap(list[6 - 2], list.back());
+    std::swap(list[3 - 2], list[29 - 2]);
     return list;
   }();
   return all;
@@ -80,6 +88,34 @@ AccessoryTint accessoryTint(const platform::SceneObject& picture, int number) {
 AccessoryTurn accessoryTurn(int number) {
   const AccessoryArt* art = number <= kAccessoryCount ? artOf(number) : nullptr;
   return art ? art->turn : AccessoryTurn::None;
+}
+
+platform::Vec2 accessoryCentre(int number) {
+  const AccessoryArt* art = number <= kAccessoryCount ? artOf(number) : nullptr;
+  if (!art || art->pieces.empty()) return {};
+  // Each piece counts once: a native shape by its centre, a polygon by the mean of its corners.
+  platform::Vec2 sum{};
+  for (const Piece& piece : art->pieces) {
+    if (piece.points.empty()) {
+      sum += piece.centre;
+      continue;
+    }
+    platform::Vec2 corners{};
+    for (platform::Vec2 p : piece.points) corners += p;
+    sum += corners * (1.0f / static_cast<float>(piece.points.size()));
+  }
+  return sum * (1.0f / static_cast<float>(art->pieces.size()));
+}
+
+float accessoryTop(int number) {
+  const AccessoryArt* art = number <= kAccessoryCount ? artOf(number) : nullptr;
+  if (!art) return 0.0f;
+  float top = 0.0f;
+  for (const Piece& piece : art->pieces) {
+    if (piece.points.empty()) top = std::max(top, piece.centre.y + piece.size.y * 0.5f);
+    for (platform::Vec2 p : piece.points) top = std::max(top, p.y);
+  }
+  return top;
 }
 
 }  // namespace scenes::accessories

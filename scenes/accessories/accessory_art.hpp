@@ -10,6 +10,8 @@
 // wearer's colours: accessoryTint names them, for getColor and adaptSkin.
 #include <string_view>
 
+#include "platform/runtime/math.hpp"
+
 namespace platform {
 class SceneObject;
 class Sprite;
@@ -45,5 +47,10 @@ enum class AccessoryTurn {
   Lagging,  // cloth and ears: a moment later
 };
 AccessoryTurn accessoryTurn(int number);
+
+// The middle of the accessory's pieces, head units (the origin for 1 and any number outside).
+platform::Vec2 accessoryCentre(int number);
+// How far the accessory's pieces reach above the head's centre, head units (0 for 1 and outside).
+float accessoryTop(int number);
 
 }  // namespace scenes::accessories

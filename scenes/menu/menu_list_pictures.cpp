@@ -141,17 +141,96 @@ void drawWeaponArt(SceneObject& root, int weapon) {
   }
 }
 
+// A pose in a parent's frame: position, uniform scale, turn in degrees.
+struct Pose {
+  Vec2 position;
+  float scale = 1.0f;
+  float degrees = 0.0f;
+};
+
+Vec2 turned(Vec2 v, float degrees) {
+  const float r = degrees * 3.14159265f / 180.0f;
+  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
+}
+
+// The three frames of an accessory picture: the picture in its list item (the copy the previews
+// make), the "Art" object in it (the first child, which the rows of accessories 5 and 6 move and
+// turn), and the drawing in that. On the preview, picture and art take the row's values; the
+// drawing is the inverse of both, so the accessory lands where the fight puts it.
+struct AccessoryFrames {
+  Pose picture, art, drawing;
+  float listScale = kAccessoryPictureScale;  // item units a head unit
+};
+
+AccessoryFrames accessoryFrames(int accessory) {
+  const Vec2 headAt = kAccessoryHeadAt;
+  AccessoryFrames f;
+  const menus::SkinPlacement* row = menus::skinPlacement(accessory);
+  const float top = accessories::accessoryTop(accessory);
+  // Only a row that sets the copy's scale frees the list's: without one the copy keeps 1/65 of it.
+  if (row && row->scale && top > 0.0f) f.listScale = std::min(kAccessoryPictureScale, kAccessoryReach / top);
+  const float listScale = f.listScale;
+  if (accessory < 2 || !row) {
+    // Left as made: the copy keeps the picture's pose at 1/65 of its scale; the list can only
+    // show it at 65 item units a head unit, its head put in place by the picture's position.
+    f.picture = {{-headAt.x / (listScale - 1.0f), -headAt.y / (listScale - 1.0f)}, listScale};
+    f.drawing = {{-f.picture.position.x, -f.picture.position.y}, 1.0f};
+    return f;
+  }
+  // The art's pose in the list, and after the row on the preview.
+  Pose artAfter;
+  if (row->childScale) f.art.scale = row->childScale->x;
+  artAfter = f.art;
+  if (row->doubleFirstChild) artAfter.scale *= 2.0f;
+  if (row->childPosition) artAfter.position = *row->childPosition;
+  artAfter.degrees += row->childTurn;
+  // The copy's scale after the row; the list scale that shows the drawing at listScale.
+  const float copyScale = row->scale ? *row->scale : 1.0f;
+  f.picture.scale = listScale * copyScale * artAfter.scale / f.art.scale;
+  // The drawing undoes the copy and the art as the preview has them.
+  f.drawing.degrees = -artAfter.degrees;
+  f.drawing.scale = 1.0f / (copyScale * artAfter.scale);
+  // In the list the drawing shows turned by the row's turn; it is lined up by its pieces' centre.
+  Vec2 target = headAt;
+  if (f.drawing.degrees != 0.0f) {
+    const Vec2 centre = accessories::accessoryCentre(accessory) * listScale;
+    target = target + centre - turned(centre, f.drawing.degrees);
+  }
+  const float inList = f.picture.scale * f.art.scale;  // item units per art unit
+  if (row->position) {
+    const Vec2 copyAt = *row->position;
+    const Vec2 undo = (Vec2{} - copyAt) * (1.0f / copyScale) - artAfter.position;
+    f.drawing.position = turned(undo, -artAfter.degrees) * (1.0f / artAfter.scale);
+    f.picture.position = target - f.drawing.position * inList;
+  } else {
+    // The copy keeps the picture's position, so both are found together (no row without a
+    // position turns or moves the art).
+    f.picture.position = target * (-1.0f / (listScale - 1.0f));
+    f.drawing.position = (Vec2{} - f.picture.position) * (1.0f / copyScale);
+  }
+  return f;
+}
+
 void drawAccessoryArt(SceneObject& root, int accessory) {
   World& world = root.world();
+  const Vec2 headAt = kAccessoryHeadAt * (1.0f / kAccessoryPictureScale);
   if (accessory == 1) {
     // No accessory: a crossed ring.
-    shape(world, root, "Ring", {}, SpriteShape::Circle, {0.9f, 0.9f}, {0.85f, 0.3f, 0.3f, 1.0f}, kPictureOrder);
-    shape(world, root, "Hole", {}, SpriteShape::Circle, {0.7f, 0.7f}, {0.12f, 0.15f, 0.26f, 1.0f}, kPictureOrder + 1);
-    shape(world, root, "Bar", {}, SpriteShape::Rectangle, {0.9f, 0.1f}, {0.85f, 0.3f, 0.3f, 1.0f}, kPictureOrder + 2,
-          45.0f);
+    shape(world, root, "Ring", headAt, SpriteShape::Circle, {0.9f, 0.9f}, {0.85f, 0.3f, 0.3f, 1.0f}, kPictureOrder);
+    shape(world, root, "Hole", headAt, SpriteShape::Circle, {0.7f, 0.7f}, {0.12f, 0.15f, 0.26f, 1.0f},
+          kPictureOrder + 1);
+    shape(world, root, "Bar", headAt, SpriteShape::Rectangle, {0.9f, 0.1f}, {0.85f, 0.3f, 0.3f, 1.0f},
+          kPictureOrder + 2, 45.0f);
     return;
   }
-  scenes::accessories::drawAccessory(world, root, accessory, kPictureOrder);
+  const AccessoryFrames f = accessoryFrames(accessory);
+  SceneObject* art = world.createObject("Art", &root);
+  art->transform().setLocalPose({f.art.position.x, f.art.position.y, 0.0f}, f.art.degrees);
+  art->transform().setLocalScale({f.art.scale, f.art.scale, 1.0f});
+  SceneObject* drawing = scenes::accessories::drawAccessory(world, *art, accessory, kPictureOrder);
+  if (!drawing) return;
+  drawing->transform().setLocalPose({f.drawing.position.x, f.drawing.position.y, 0.0f}, f.drawing.degrees);
+  drawing->transform().setLocalScale({f.drawing.scale, f.drawing.scale, 1.0f});
 }
 
 const Template& registered(std::string name, std::function<void(SceneObject&)> build) {
@@ -185,6 +264,12 @@ const Template& accessoryPictureTemplate(int accessory) {
 
 // The lock over a locked item, in lock units (30 item units): a shade over the whole item, the
 // padlock and its price. Made switched off, so the price is written before it shows.
+AccessoryListPose accessoryListPose(int accessory) {
+  if (accessory == 1) return {};
+  const AccessoryFrames f = accessoryFrames(accessory);
+  return {f.picture.position, f.picture.scale, f.listScale};
+}
+
 const Template& lockIconTemplate() {
   static const Template& t = registered("MenuLockIcon", [](SceneObject& root) {
     World& world = root.world();

@@ -137,12 +137,14 @@ void buildList(MenuBuild& b, int side, menus::MenuSelect& pick, menus::Unlockabl
       weapon->tag = str(weaponTag);
     // Child 1: the accessory picture on a head at the cell's centre.
     SceneObject* accessory = world.instantiateUnder(accessoryPictureTemplate(n), item);
-    accessory->transform().setLocalScale({kAccessoryPictureScale, kAccessoryPictureScale, 1.0f});
+    const AccessoryListPose pose = accessoryListPose(n);
+    accessory->transform().setLocalPosition({pose.position.x, pose.position.y, 0.0f});
+    accessory->transform().setLocalScale({pose.scale, pose.scale, 1.0f});
     accessory->tag = str(skinTag);
     Sprite* weaponBadge = badge(world, *item, "WeaponOwned", weaponTag);
     Sprite* skinBadge = badge(world, *item, "SkinOwned", skinTag);
     skinBadge->color = s::kText;  // accessories are never coloured by the shop: their badge is a plain one
-    Sprite* head = shape(world, *item, "Head", {}, SpriteShape::Circle, {kAccessoryPictureScale, kAccessoryPictureScale},
+    Sprite* head = shape(world, *item, "Head", kAccessoryHeadAt, SpriteShape::Circle, {pose.headSize, pose.headSize},
                          kHeadShadow, kBadgeOrder);
     head->object().tag = str(skinTag);
     if (n >= 1) {

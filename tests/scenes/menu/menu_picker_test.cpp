@@ -23,6 +23,7 @@
 #include "platform/storage/storage.hpp"
 #include "platform/storage/temporary_data_folder.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "scenes/accessories/accessory_art.hpp"
 #include "tests/scenes/menu/menu_test_fixture.hpp"
 
 namespace {
@@ -412,6 +413,31 @@ TEST(MenuPreview, AccessoriesArePlacedOnTheHeadOnlyForNumbersTwoToTheListLength)
     size = copy.child(0)->localScale().x;
   }
   EXPECT_FLOAT_EQ(sizes[0], sizes[1]);
+}
+
+// The list pictures are posed so that after its placement row every accessory sits on the
+// preview head exactly as the fight wears it on a head: its drawing at the head's centre, at head
+// scale and unturned (the rows of 5 and 6 also move and turn the picture's first child).
+TEST(MenuPreview, EveryAccessoryLandsOnThePreviewHeadAsTheFightWearsIt) {
+  Picker p;
+  menus::MenuSelect& pick = p.pick();
+  for (int n = 2; n <= scenes::accessories::kAccessoryCount; ++n) {
+    SCOPED_TRACE(n);
+    p.m.gm()->AccesorieR = n;
+    pick.InstanteSkinRed();
+    const platform::Transform& head = pick.tete2->transform();
+    ASSERT_EQ(head.childCount(), 1);
+    const platform::Transform* copy = head.child(0);
+    ASSERT_EQ(copy->childCount(), 1);
+    const platform::Transform* art = copy->child(0);
+    ASSERT_EQ(art->childCount(), 1);
+    const platform::Transform& drawing = *art->child(0);
+    for (platform::Vec2 local : {platform::Vec2{0.0f, 0.0f}, platform::Vec2{1.0f, 0.0f}, platform::Vec2{0.0f, 1.0f}}) {
+      const platform::Vec2 onHead = head.inverseTransformPoint(drawing.transformPoint(local));
+      EXPECT_NEAR(onHead.x, local.x, 1e-3f);
+      EXPECT_NEAR(onHead.y, local.y, 1e-3f);
+    }
+  }
 }
 
 TEST(MenuPreview, ChosenWeaponAndAccessoryShowOnThePreviewAtTheNextStart) {
