@@ -8,8 +8,9 @@
 //   ricochets off weapons. A star that strikes nothing returns to its pool after 1.2 s (29 m).
 // - The fourth release is the fire dash: 0.5 s in which the owner vanishes and passes through
 //   fighters while the weapon, pulled along the aim (the handling gain 2000 and an impulse of
-//   3.2 N s a step), drags him some 6 m through the enemy, its flame burning and shoving what it
-//   crosses. Then 2.2 s before the next throw.
+//   14 N s a step, which the hand passes on to the 10 kg fighter), drags him some 6 m along the
+//   ground, through the enemy, its flame burning and shoving what it crosses. Then 2.2 s before
+//   the next throw.
 // - The look tells the cycle: the star with a cyan pip in its ring while a throw is next; the
 //   last throw empties the hand to the bare ring, and a flaming star shows once the dash is ready.
 #include "weapons/shuriken/shuriken_template.hpp"
@@ -60,7 +61,7 @@ constexpr float kMass = 0.4f;
 constexpr float kAngularDrag = 2.0f;
 constexpr float kDamage = 0.05f;                         // the held star's own hit component
 constexpr kit::HitPush kHeldPush{2.0f, 2.5f, 2.5f, 2.0f};
-constexpr float kSpeedDash = 3.2f;                       // FireDash.speedDash, N s per step per unit of aim
+constexpr float kSpeedDash = 14.0f;                       // FireDash.speedDash, N s per step per unit of aim
 // The thrown star.
 constexpr int kStarPool = 3;                             // one cycle's throws
 constexpr float kStarMass = 0.35f;
@@ -71,9 +72,9 @@ constexpr int kStarLife = 60;                            // DestroyInTime: 1.2 s
 constexpr kit::HitPush kStarPush{2.0f, 3.0f, 3.0f, 2.5f};  // its damage is the hit piece's
 // The flame.
 constexpr float kFlameRadius = 0.9f;
-constexpr float kFlameDamage = 0.08f;                    // ColisionAera.DAMAGE, each 0.24 s at most
-constexpr int kFlameRecharge = 12;                       // ColisionAera.DefaultTime
-constexpr float kFlamePush = 110.0f;                     // point effector, newtons
+constexpr float kFlameDamage = 0.12f;                    // ColisionAera.DAMAGE, each 0.16 s at most
+constexpr int kFlameRecharge = 8;                       // ColisionAera.DefaultTime
+constexpr float kFlamePush = 80.0f;                     // point effector, newtons
 
 // ---- Shape, in the weapon's frame: the hinge at the origin, the star's centre above it.
 constexpr float kCentreY = 0.55f;
