@@ -1,11 +1,13 @@
 // The shuriken's build. Design notes on the tuning:
-// - A steel star 1.1 m across, held at its ring on a free hinge 0.45 m off hand 1; light, with a
+// - A blued steel star 1.4 m across, held at its ring on a free hinge 0.55 m off hand 1; light, with a
 //   small handling push (400, the gain every dash leaves behind anyway, so the weapon handles the
 //   same before and after the first dash).
-// - Three throws 0.8 s apart, each a 0.35 kg star at 24 m/s with little gravity, straight along the
+// - Three throws 1 s apart, each a 0.35 kg star at 20 m/s with a light gravity, straight along the
 //   aim (pushing the stick at an enemy and letting go throws at him). Its strength is the hit
-//   piece's, from the first-generation level 2: 0.28 damage, a fling of the struck part, six
-//   ricochets off weapons. A star that strikes nothing returns to its pool after 1.2 s (29 m).
+//   piece's, from the first-generation level 2: 0.28 damage, a fling of the struck part as fast as
+//   the physics allows, six ricochets off weapons. That fling is what wins fights, so the throws
+//   are spaced and slow enough to be dodged; a star that strikes nothing returns to its pool after
+//   1.2 s (24 m).
 // - The fourth release is the fire dash: 0.5 s in which the owner vanishes and passes through
 //   fighters while the weapon, pulled along the aim (the handling gain 2000 and an impulse of
 //   14 N s a step, which the hand passes on to the 10 kg fighter), drags him some 6 m along the
@@ -54,7 +56,7 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kThrowDuration = 5, kThrowCooldown = 40;   // entry 0: a throw, 0.8 s to the next
+constexpr int kThrowDuration = 5, kThrowCooldown = 50;   // entry 0: a throw, 1 s to the next
 constexpr int kDashDuration = 25, kDashCooldown = 110;   // entry 1: the dash, 2.2 s to the next throw
 constexpr float kManiement = FireDash::kAfterManiement;  // ShurikenCont.maniement: 8 N per unit of stick
 constexpr float kMass = 0.4f;
@@ -65,9 +67,9 @@ constexpr float kSpeedDash = 14.0f;                       // FireDash.speedDash,
 // The thrown star.
 constexpr int kStarPool = 3;                             // one cycle's throws
 constexpr float kStarMass = 0.35f;
-constexpr float kStarSpeed = 24.0f;                      // m/s at a full push
+constexpr float kStarSpeed = 20.0f;                      // m/s at a full push
 constexpr float kStarImpulse = kStarMass * kStarSpeed;   // InstantReUsed.SpeedBullet, N s per unit of aim
-constexpr float kStarGravity = 0.2f;
+constexpr float kStarGravity = 0.3f;
 constexpr int kStarLife = 60;                            // DestroyInTime: 1.2 s
 constexpr kit::HitPush kStarPush{2.0f, 3.0f, 3.0f, 2.5f};  // its damage is the hit piece's
 // The flame.
@@ -80,16 +82,17 @@ constexpr float kFlamePush = 80.0f;                     // point effector, newto
 constexpr float kCentreY = 0.55f;
 constexpr float kStarOuter = 0.7f, kStarInner = 0.24f;  // the held star's points and waist
 constexpr float kColliderRadius = 0.5f;
-constexpr float kRingRadius = 0.15f, kPipRadius = 0.09f;
+constexpr float kRingRadius = 0.2f, kRingHole = 0.11f, kPipRadius = 0.09f;
 constexpr float kFlameOuter = 0.8f, kFlameInner = 0.28f, kFlameCoreOuter = 0.46f, kFlameCoreInner = 0.16f;
 constexpr float kThrownOuter = 0.42f, kThrownInner = 0.14f, kThrownRadius = 0.3f, kThrownRing = 0.08f;
 
 const Color kSteel{0.36f, 0.39f, 0.46f, 1.0f};  // blued steel: it reads against sky and ground alike
-const Color kRing{0.85f, 0.87f, 0.9f, 1.0f};
+const Color kRing{0.12f, 0.12f, 0.16f, 1.0f};
+const Color kRingLight{0.85f, 0.87f, 0.9f, 1.0f};
 const Color kPip{0.2f, 0.95f, 1.0f, 1.0f};
 const Color kFlame{1.0f, 0.42f, 0.08f, 1.0f};
 const Color kFlameCore{1.0f, 0.86f, 0.25f, 1.0f};
-const Color kFlameGlow{1.0f, 0.5f, 0.1f, 0.35f};
+const Color kFlameGlow{1.0f, 0.35f, 0.05f, 0.45f};
 
 constexpr std::string_view kStarObject = "Star";
 constexpr std::string_view kThrowReadyObject = "ThrowReady";
@@ -168,6 +171,7 @@ void buildShuriken(platform::SceneObject& root) {
   platform::SceneObject* star = weaponChild(root, kStarObject, {0.0f, kCentreY});
   platform::Sprite* base = addStar(*star, kStarOuter, kStarInner, kSteel, kOrderStar);
   addSprite(*star, platform::SpriteShape::Circle, {kRingRadius * 2.0f, kRingRadius * 2.0f}, kRing, kOrderRing);
+  addSprite(*star, platform::SpriteShape::Circle, {kRingHole * 2.0f, kRingHole * 2.0f}, kRingLight, kOrderRing);
 
   platform::SceneObject* throwReady = weaponChild(*star, kThrowReadyObject, {});
   addSprite(*throwReady, platform::SpriteShape::Circle, {kPipRadius * 2.0f, kPipRadius * 2.0f}, kPip, kOrderPip);
@@ -249,7 +253,7 @@ void buildThrownStar(platform::SceneObject& root) {
   body->setGravityScale(kStarGravity);
   root.addComponent<platform::CircleCollider>()->setRadius(kThrownRadius);
   addStar(root, kThrownOuter, kThrownInner, kSteel, kOrderStar);
-  addSprite(root, platform::SpriteShape::Circle, {kThrownRing * 2.0f, kThrownRing * 2.0f}, kRing, kOrderRing);
+  addSprite(root, platform::SpriteShape::Circle, {kThrownRing * 2.0f, kThrownRing * 2.0f}, kRingLight, kOrderRing);
   platform::ParticleSystem* trail = addTrail(root);
 
   core::CollisionWeapon* hit = kit::addHit(root, 0.0f, kStarPush);

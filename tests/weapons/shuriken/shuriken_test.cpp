@@ -31,7 +31,7 @@
 namespace weapons::testing {
 namespace {
 
-constexpr float kStarSpeed = 24.0f;  // m/s of a star thrown at a full push (the template's)
+constexpr float kStarSpeed = 20.0f;  // m/s of a star thrown at a full push (the template's)
 constexpr float kTopSpeed = 100.0f;  // m/s: the physics moves a body at most 2 m a step
 
 class ShurikenTest : public ::testing::Test {
