@@ -27,8 +27,7 @@ class Shuriken;
 
 class ShurikenCont : public WeaponCont {
  public:
-  static constexpr int kThrows = 3;      // throws before each dash
-  static constexpr int kDashTurn = 3;    // AbilityActive when the dash is next
+  static constexpr int kDashTurn = 3;    // AbilityActive when the dash is next: after three throws
   static constexpr int kThrowEntry = 0;  // weapData entry of a throw
   static constexpr int kDashEntry = 1;   // weapData entry of the dash
 
