@@ -43,6 +43,7 @@
 #include "weapons/scepter/scepter_template.hpp"
 #include "weapons/scythe/scythe_template.hpp"
 #include "weapons/shield/shield_template.hpp"
+#include "weapons/shuriken/shuriken_template.hpp"
 #include "weapons/sniper/sniper_template.hpp"
 #include "weapons/spear/spear_template.hpp"
 #include "weapons/staff/staff_template.hpp"
@@ -74,7 +75,7 @@ constexpr WeaponEntry kRows[] = {
     {9, "Boxing gloves", &boxingGlovesTemplate, kRangeEscape},
     {10, "Ice cream", &iceCreamTemplate, kClose},
     {11, "Boots", &bootsTemplate, kCloseEscape},
-    {12, "Shuriken", nullptr, kRangeEscape},
+    {12, "Shuriken", &shurikenTemplate, kRangeEscape},
     {13, "Axe", &axeTemplate, kCloseEscape},
     {14, "Katana", &katanaTemplate, kCloseEscape},
     {15, "Bomb", &bombTemplate, kRange},
