@@ -22,7 +22,10 @@ namespace {
 // Stands in for a fight: slot 1's weapon wins, except for the fights set up to go wrong.
 FightResult scriptedFight(const Options& o) {
   const int a = o.slots[0].weapon, b = o.slots[1].weapon;
-  if (a == 3 && b == 1) std::raise(SIGSEGV);  // pair 1-3, even seeds
+  if (a == 3 && b == 1) {  // pair 1-3, even seeds
+    std::signal(SIGSEGV, SIG_DFL);  // a sanitizer's own handler would turn it into an abort
+    std::raise(SIGSEGV);
+  }
   if (a == 2 && b == 3 && o.seed == 1) _exit(3);
   if (a == 2 && b == 4) pause();              // never ends
   FightResult r;
