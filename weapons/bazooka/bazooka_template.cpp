@@ -97,11 +97,7 @@ const core::WeaponData& bazookaData() {
   return data;
 }
 
-const core::ColorSheme& teamColours() {
-  static const core::ColorSheme colours{{Color{0.3f, 0.75f, 1.0f, 1.0f}, Color{1.0f, 0.35f, 0.25f, 1.0f},
-                                         Color{0.4f, 1.0f, 0.45f, 1.0f}, Color{0.85f, 0.45f, 1.0f, 1.0f}}};
-  return colours;
-}
+using kit::teamColours;
 
 const core::ParticleConteneur& rockets() {
   static const core::ParticleConteneur list{{&bazookaRocketTemplate()}};

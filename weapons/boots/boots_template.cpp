@@ -83,11 +83,7 @@ const core::ParticleConteneur& effectList() {
   return list;
 }
 
-const core::ColorSheme& teamColours() {
-  static const core::ColorSheme colours{{Color{0.3f, 0.7f, 1.0f, 1.0f}, Color{1.0f, 0.35f, 0.25f, 1.0f},
-                                         Color{0.4f, 1.0f, 0.45f, 1.0f}, Color{0.85f, 0.45f, 1.0f, 1.0f}}};
-  return colours;
-}
+using kit::teamColours;
 
 platform::AudioClipRef clip(std::string_view name, float length, float loud, float waveStart, float waveEnd,
                             platform::Vec3 vibrato = {}) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/weapon_base/collision_weapon.hpp"
+#include "core/weapon_base/weapon_data.hpp"
 #include "platform/audio/clip_generator.hpp"
 #include "platform/runtime/curve.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
@@ -36,6 +37,12 @@ core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush pu
   hit->chocpowerSmallMember = push.smallMember;
   hit->Arme_Data = &weaponContactSounds();
   return hit;
+}
+
+const core::ColorSheme& teamColours() {
+  static const core::ColorSheme colours{{platform::Color{0.3f, 0.75f, 1.0f, 1.0f}, platform::Color{1.0f, 0.35f, 0.25f, 1.0f},
+                                         platform::Color{0.4f, 1.0f, 0.45f, 1.0f}, platform::Color{0.85f, 0.45f, 1.0f, 1.0f}}};
+  return colours;
 }
 
 }  // namespace weapons::kit

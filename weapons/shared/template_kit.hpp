@@ -1,6 +1,7 @@
 #pragma once
 // Small builders that every weapon template uses: a sprite on an object, a generated sound that
-// sweeps its pitch while it fades out (there are no art or sound files), and a hit component.
+// sweeps its pitch while it fades out (there are no art or sound files), a hit component, and the
+// teams' colours.
 #include <string_view>
 
 #include "platform/audio/audio_clip.hpp"
@@ -10,6 +11,7 @@
 
 namespace core {
 class CollisionWeapon;
+struct ColorSheme;
 }  // namespace core
 
 namespace weapons::kit {
@@ -33,5 +35,8 @@ platform::AudioClipRef sweepClip(std::string_view name, float seconds, float lou
 
 // A hit component doing `damage` with the given pushes and the shared clash and hit sounds.
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush push);
+
+// The four teams' colours (blue, red, green, purple) that weapon parts and shots take by team.
+const core::ColorSheme& teamColours();
 
 }  // namespace weapons::kit
