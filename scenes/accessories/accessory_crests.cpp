@@ -1,6 +1,6 @@
 // What crowns or bands the head: halo, horns, ears, hair, antennae, bands, bow, flower and wreath,
-// numbers 21 to 33, in this order. Head units: the head a circle of radius 0.5 at the origin, the
-// wearer facing +x.
+// in catalogue order (numbers 21 to 33 but for the swaps that accessoryCatalogue makes). Head
+// units: the head a circle of radius 0.5 at the origin, the wearer facing +x.
 #include "scenes/accessories/accessory_catalogue.hpp"
 
 namespace scenes::accessories {
@@ -11,9 +11,6 @@ using platform::Color;
 using platform::Vec2;
 using T = AccessoryTurn;
 
-constexpr Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
-
-constexpr Color kWorn = rgb(70, 120, 220), kWornTone = rgb(40, 70, 150);  // coloured when worn
 constexpr Color kBlack = rgb(28, 28, 34), kWhite = rgb(250, 250, 250), kPink = rgb(250, 160, 190);
 constexpr Color kHalo = rgb(255, 215, 70), kDevil = rgb(205, 25, 35), kPearl = rgb(255, 244, 250);
 constexpr Color kBear = rgb(125, 82, 48), kBeige = rgb(225, 190, 150), kBug = rgb(190, 255, 70);

@@ -1,6 +1,7 @@
-// What is worn on the face: glasses, patch, mask, moustache, goggles, headphones and nose,
-// numbers 34 to 41, in this order. Head units: the head a circle of radius 0.5 at the origin, the
-// wearer facing +x, so the face is the right-hand side.
+// What is worn on the face: glasses, patch, mask, moustache, goggles, headphones and nose, in
+// catalogue order (numbers 34 to 41 but for the swaps that accessoryCatalogue makes). Head units:
+// the head a circle of radius 0.5 at the origin, the wearer facing +x, so the face is the
+// right-hand side.
 #include "scenes/accessories/accessory_catalogue.hpp"
 
 namespace scenes::accessories {
@@ -11,9 +12,6 @@ using platform::Color;
 using platform::Vec2;
 using T = AccessoryTurn;
 
-constexpr Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
-
-constexpr Color kWorn = rgb(70, 120, 220), kWornTone = rgb(40, 70, 150);  // coloured when worn
 constexpr Color kBlack = rgb(24, 24, 30), kShine = rgb(255, 255, 255, 190), kFrame = rgb(70, 45, 30);
 constexpr Color kMoustache = rgb(92, 56, 30), kCup = rgb(220, 40, 50), kCushion = rgb(45, 45, 52);
 

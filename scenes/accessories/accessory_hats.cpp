@@ -1,5 +1,6 @@
-// The hats, caps, crowns and helmets: numbers 2 to 20, in this order. Head units: the head a
-// circle of radius 0.5 at the origin (its top at y = 0.5), the wearer facing +x.
+// The hats, caps, crowns and helmets, in catalogue order (numbers 2 to 20 but for the swaps that
+// accessoryCatalogue makes). Head units: the head a circle of radius 0.5 at the origin (its top
+// at y = 0.5), the wearer facing +x.
 #include "scenes/accessories/accessory_catalogue.hpp"
 
 namespace scenes::accessories {
@@ -9,11 +10,6 @@ namespace {
 using platform::Color;
 using platform::Vec2;
 using T = AccessoryTurn;
-
-constexpr Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
-
-// Authored colours of the pieces that take the wearer's colours (seen only before they are coloured).
-constexpr Color kWorn = rgb(70, 120, 220), kWornTone = rgb(40, 70, 150);
 
 constexpr Color kBlack = rgb(28, 28, 34), kCharcoal = rgb(62, 62, 72), kWhite = rgb(250, 250, 250);
 constexpr Color kGold = rgb(250, 200, 40), kDeepGold = rgb(215, 150, 20), kSteel = rgb(160, 166, 178);

@@ -13,6 +13,10 @@
 
 namespace scenes::accessories {
 
+constexpr platform::Color rgb(int r, int g, int b, int a = 255) { return platform::Color::rgb(r, g, b, a); }
+// The authored colours of the pieces that take the wearer's colours (seen only before they are).
+constexpr platform::Color kWorn = rgb(70, 120, 220), kWornTone = rgb(40, 70, 150);
+
 // Where a piece's colour comes from once the picture is worn.
 enum class Paint {
   Own,   // its own colour
