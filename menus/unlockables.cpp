@@ -51,9 +51,9 @@ void Unlockables::CalcStart() {
   finishInterruptedPurchase();
 }
 
-void Unlockables::SaveWeapon() { core::GameManager::saveGame().saveBoolArray(core::settings::kKeyWeaponUnlocks, weapon); }
+void Unlockables::SaveWeapon() { saveFlags(s::kPurchaseWeapon); }
 
-void Unlockables::SaveSkin() { core::GameManager::saveGame().saveBoolArray(core::settings::kKeyAccessoryUnlocks, skin); }
+void Unlockables::SaveSkin() { saveFlags(s::kPurchaseSkin); }
 
 // ---- Purchases
 
@@ -75,14 +75,22 @@ bool Unlockables::commitPurchase(int kind, int index, int price) {
   }
   gm->coins = before - price;
   flags[static_cast<std::size_t>(index)] = true;
-  if (kind == s::kPurchaseSkin)
-    SaveSkin();
-  else
-    SaveWeapon();
+  // A flag that could not be stored keeps its record, so the next start stores it again.
+  if (saveFlags(kind)) clearPurchaseRecord();
+  return true;
+}
+
+bool Unlockables::saveFlags(int kind) {
+  return core::GameManager::saveGame().saveBoolArray(
+      kind == s::kPurchaseSkin ? core::settings::kKeyAccessoryUnlocks : core::settings::kKeyWeaponUnlocks,
+      kind == s::kPurchaseSkin ? skin : weapon);
+}
+
+void Unlockables::clearPurchaseRecord() {
+  platform::storage::PreferencesStore& prefs = core::GameManager::preferences();
   prefs.deleteKey(s::kKeyPurchaseKind);
   prefs.deleteKey(s::kKeyPurchaseIndex);
   prefs.save();
-  return true;
 }
 
 // The coins of a recorded purchase are spent: the flag it bought is set and stored (a second
@@ -95,15 +103,10 @@ void Unlockables::finishInterruptedPurchase() {
   std::vector<bool>& flags = kind == s::kPurchaseSkin ? skin : weapon;
   if ((kind == s::kPurchaseWeapon || kind == s::kPurchaseSkin) && validIndex(flags, index)) {
     flags[static_cast<std::size_t>(index)] = true;
-    if (kind == s::kPurchaseSkin)
-      SaveSkin();
-    else
-      SaveWeapon();
+    if (!saveFlags(kind)) return;  // tried again at the next start
     platform::log::info(std::string(s::kLogPurchaseFinished) + std::to_string(index));
   }
-  prefs.deleteKey(s::kKeyPurchaseKind);
-  prefs.deleteKey(s::kKeyPurchaseIndex);
-  prefs.save();
+  clearPurchaseRecord();
 }
 
 // ---- Lock icons

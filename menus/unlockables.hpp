@@ -13,9 +13,9 @@
 // A purchase touches two stores: the coins live in the preferences store, the flags in the
 // save-game store, and no single write covers both. commitPurchase therefore writes the lowered
 // coins together with a record of the purchase in one write of the preferences store, then the
-// flags, then clears the record; CalcStart completes a recorded purchase whose flags never got
-// written (the app killed in between). A kill at any moment thus leaves either nothing spent and
-// nothing bought, or both.
+// flags, then clears the record once the flags are stored; CalcStart completes a recorded purchase
+// whose flags never got stored (the app killed in between, or the write failed). A kill or a
+// failed write at any moment thus leaves either nothing spent and nothing bought, or both.
 #include <array>
 #include <vector>
 
@@ -95,6 +95,8 @@ class Unlockables : public platform::Component {
                  bool accessories);
   void purchaseDone(int side, bool refreshOther, bool accessories);
   void finishInterruptedPurchase();
+  bool saveFlags(int kind);  // the weapon or the accessory array; false when the write failed
+  void clearPurchaseRecord();
   void keepScroll(bool left);
 };
 

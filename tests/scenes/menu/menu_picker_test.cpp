@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -198,6 +199,30 @@ TEST(MenuShop, APurchaseCutOffBeforeItsFlagsWereWrittenIsCompletedAtTheNextStart
   EXPECT_TRUE(m.menu()->unlocks->commitPurchase(s::kPurchaseWeapon, 12, 10));
   EXPECT_FALSE(prefs().hasKey(s::kKeyPurchaseKind));
   EXPECT_FALSE(m.menu()->unlocks->commitPurchase(s::kPurchaseWeapon, 13, 1));  // no gold left
+}
+
+// A purchase whose flags cannot be written keeps its record: the coins stay spent and the next
+// start stores the flag it bought.
+TEST(MenuShop, APurchaseWhoseFlagsCouldNotBeWrittenIsCompletedAtTheNextStart) {
+  platform::storage::TemporaryDataFolder data;
+  const std::filesystem::path saveFile = platform::storage::dataFolderPath() / "savegame.json";
+  {
+    Picker p([](core::GameManager& gm) { gm.coins = 25; }, {.freshDataFolder = false});
+    p.shop().SaveWeapon();
+    // The save-game store's file turns into a folder: its writes fail, the preferences' do not.
+    std::filesystem::remove(saveFile);
+    std::filesystem::create_directory(saveFile);
+    ASSERT_TRUE(p.shop().commitPurchase(s::kPurchaseWeapon, 12, 25));
+    EXPECT_EQ(p.m.gm()->coins, 0);
+    EXPECT_TRUE(prefs().hasKey(s::kKeyPurchaseKind));
+    std::filesystem::remove(saveFile);
+  }
+  platform::storage::reopenStores();
+  Menu m(test_support::HarnessOptions{.freshDataFolder = false});
+  EXPECT_EQ(m.gm()->coins, 0);
+  EXPECT_TRUE(m.menu()->unlocks->weapon[12]);
+  EXPECT_TRUE(saves().loadBoolArray(core::settings::kKeyWeaponUnlocks, {}).at(12));
+  EXPECT_FALSE(prefs().hasKey(s::kKeyPurchaseKind));
 }
 
 TEST(MenuShop, TheKeyThatDeletesTheUnlockFlagsExistsOnlyInDebugBuilds) {
