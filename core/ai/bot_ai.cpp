@@ -1,7 +1,7 @@
 #include "core/ai/bot_ai.hpp"
 
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "core/fight/fight_lookup.hpp"
 #include "core/store/game_manager.hpp"
@@ -110,9 +110,13 @@ void BotAi::traceRayTerrain(Vec2 start, Vec2 direction, Side side) {
   bool& missed = side == Side::Right ? rayMissedRight_ : rayMissedLeft_;
   if (!hit) {
     // Logged when that side starts finding nothing, not at every scan while it goes on.
-    if (!missed)
-      platform::log::info(std::string(settings::kLogTerrainRayMissed) + std::to_string(start.x) + ", " +
-                          std::to_string(start.y));
+    if (!missed) {
+      // Written into a buffer of its own: the line must not allocate during a running fight.
+      char line[96];
+      std::snprintf(line, sizeof line, "%.*s%f, %f", static_cast<int>(settings::kLogTerrainRayMissed.size()),
+                    settings::kLogTerrainRayMissed.data(), static_cast<double>(start.x), static_cast<double>(start.y));
+      platform::log::info(line);
+    }
     missed = true;
     return;
   }
