@@ -142,7 +142,7 @@ void map22(SceneObject& root) {
   slab(root, kPlatform, 6.5f, 13.0f, -6.0f, 5.0f, stone);
   slab(root, kPlatform, -19.0f, -15.0f, -2.0f, 0.6f, stone);
   slab(root, kPlatform, 15.0f, 19.0f, -2.0f, 0.6f, stone);
-  slab(root, kPlatform, -2.5f, 2.5f, 3.0f, 0.6f, stone);
+  // No slab over the middle island: a fighter on one lost sight of its enemy below and waited.
 }
 
 // 23: two beams tilted towards each other above a teal floor with a lava pit between them.
@@ -198,8 +198,8 @@ void map26(SceneObject& root) {
   ground(root, 1.0f, 21.0f, -7.0f, ice);
   lavaPit(root, -1.0f, 1.0f, -7.0f, ice);
   box(root, kPlatform, {-15.0f, -5.75f}, {2.5f, 2.5f}, block);
+  // One block a side: a second one stacked under the floe left a gap that a fighter wedged into.
   box(root, kPlatform, {15.0f, -5.75f}, {2.5f, 2.5f}, block);
-  box(root, kPlatform, {15.0f, -3.25f}, {2.5f, 2.5f}, block);
   box(root, kPlatform, {-11.0f, 0.0f}, {6.0f, 0.6f}, block, 8.0f);
   box(root, kPlatform, {11.0f, 0.0f}, {6.0f, 0.6f}, block, -8.0f);
   slab(root, kPlatform, -2.5f, 2.5f, 4.5f, 0.6f, block);

@@ -79,6 +79,8 @@ class StillWatch {
       if (stepNow - w.since > result.longestStillSteps) {
         result.longestStillSteps = stepNow - w.since;
         result.stillTeam = f->Team;
+        result.stillX = w.anchor.x;
+        result.stillY = w.anchor.y;
       }
     }
   }

@@ -18,6 +18,7 @@ struct FightResult {
   int survivalScore = 0;       // survival runs only
   int longestStillSteps = 0;   // longest time a computer fighter stayed put while an enemy lived
   int stillTeam = -1;          // the team of that fighter
+  float stillX = 0.0f, stillY = 0.0f;  // where it stood, metres
   int nonFiniteBodies = 0;     // the most bodies seen at once with a non-finite position or velocity
 };
 

@@ -74,6 +74,7 @@ inline constexpr int kFiniteWatchSteps = 25;       // steps between two scans of
 inline constexpr int kLastBuiltInMap = 41;
 inline constexpr int kRandomMap = 21;
 inline constexpr float kStillRadius = 1.0f;        // metres a torso may wander and still stand still
+inline constexpr double kLongStillSeconds = 5.0;  // the table lists every fight with a longer stand-still
 inline constexpr float kStrikingDistance = 6.0f;   // metres between torsos within which fighters are fighting
 inline constexpr float kFrameSeconds = 0.02f;  // one physics step per frame at the fight's step length
 

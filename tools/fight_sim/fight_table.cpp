@@ -132,8 +132,20 @@ int runTable(const Options& options, std::FILE* out) {
   for (const Task& t : tasks)
     if (t.done && (!stillest || t.result.longestStillSteps > stillest->result.longestStillSteps)) stillest = &t;
   if (stillest)
-    std::fprintf(out, "longest still: %.1f s, team %d, map %d %s seed %d\n", seconds(stillest->result.longestStillSteps),
-                 stillest->result.stillTeam, stillest->map, names[static_cast<int>(stillest->matchup)], stillest->seed);
+    std::fprintf(out, "longest still: %.1f s, team %d, map %d %s seed %d, at (%.1f, %.1f)\n",
+                 seconds(stillest->result.longestStillSteps), stillest->result.stillTeam, stillest->map,
+                 names[static_cast<int>(stillest->matchup)], stillest->seed,
+                 static_cast<double>(stillest->result.stillX), static_cast<double>(stillest->result.stillY));
+  // Every fight in which a computer fighter stood still longer than a player would wait.
+  bool anyLong = false;
+  for (const Task& t : tasks) {
+    if (!t.done || seconds(t.result.longestStillSteps) <= settings::kLongStillSeconds) continue;
+    if (!anyLong) std::fprintf(out, "still over %.0f s (map:match-up:seed at x, y):", settings::kLongStillSeconds);
+    anyLong = true;
+    std::fprintf(out, " %d:%s:%d at %.1f, %.1f;", t.map, names[static_cast<int>(t.matchup)], t.seed,
+                 static_cast<double>(t.result.stillX), static_cast<double>(t.result.stillY));
+  }
+  if (anyLong) std::fprintf(out, "\n");
   if (!undecided.empty()) {
     std::fprintf(out, "undecided (map:match-up:seed):");
     for (const std::string& u : undecided) std::fprintf(out, " %s", u.c_str());
