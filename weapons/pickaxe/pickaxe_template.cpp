@@ -46,13 +46,13 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 100;           // WeaponData.Cooldown[0..2]: 2 s
+constexpr int kCooldown = 150;           // WeaponData.Cooldown[0..2]: 2 s
 constexpr int kShotDuration = 5;         // WeaponData.ActiveDuration[0..2]
-constexpr float kManiement = 3000.0f;    // maniement: 60 N per unit of stick
+constexpr float kManiement = 1900.0f;    // maniement: 60 N per unit of stick
 constexpr float kHeadMass = 1.1f, kHandleMass = 0.4f;
 constexpr float kAngularDrag = 2.0f;
 constexpr float kHeadDamage = 0.11f, kHandleDamage = 0.04f;
-constexpr float kChocHead = 3.5f, kChocHandle = 1.5f;
+constexpr float kChocHead = 2.5f, kChocHandle = 1.5f;
 
 using ShotTuning = kit::RoundShotTuning;
 constexpr ShotTuning kBolt{0.14f, 0.06f, 0.6f, 0.05f, 5.0f, {0.62f, 0.55f, 0.5f, 1.0f}, 60};
