@@ -6,7 +6,7 @@
 //   times the squared distance, capped at 3) braked by a tenth each step near the hand, so the
 //   axe's terminal speed is about 1.8 m/s per metre of distance at 0.37 kg; heavier, a fighter
 //   walking away would outrun it outside the catch distance and the weapon would stay locked.
-// - Power 0, the dash strike: 30 steps, the head and handle driven along the aim at 2.5 x 30 N
+// - Power 0, the dash strike: 30 steps, the head and handle driven along the aim at 2.5 x 24 N
 //   after a one-step wind-up. Power 1, the throw: 22 m/s out, homing after 0.5 s, caught within
 //   4.5 m; one shock wave on its first impact. Power 2, the gust: 2 s of a wind field 8 m long on
 //   the side the aim points away from, pushing enemies off harder each step.

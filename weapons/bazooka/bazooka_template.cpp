@@ -6,10 +6,10 @@
 // - The picture is drawn along its own x and turned to lie along the tube; the grip and the sight
 //   are off the tube's axis, so the controller's up-down flip and the mirrored hinge anchor keep
 //   the grip below the tube on either side.
-// - Auto-fire: a small rocket every 0.3 s along the tube while the stick is held. The power: a
+// - Auto-fire: a small rocket every 0.24 s along the tube, bursting with a blast of its own on a hit while the stick is held. The power: a
 //   banana lobbed at 14 m/s at full pull that lands and lies as a trap; a fighter who steps on it
 //   spins for 1.2 s, and it goes 1 s after the last touch (or after 5 s untouched). Three bananas
-//   in turn, one every 2.2 s. Firing kicks the fighter along the banana, or, with the stick
+//   in turn, one every 1.8 s. Firing kicks the fighter along the banana, or, with the stick
 //   steeply down, rocket-jumps them.
 #include "weapons/bazooka/bazooka_template.hpp"
 
@@ -52,10 +52,10 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds, newtons)
-constexpr int kCooldown = 90;          // WeaponData.Cooldown[0]: a banana every 2.2 s
+constexpr int kCooldown = 90;          // WeaponData.Cooldown[0]: a banana every 1.8 s
 constexpr int kBananaDuration = 12;     // WeaponData.ActiveDuration[0]: covers the 9 steps of a jump
 constexpr float kManiement = -3500.0f;  // BazookaCont.maniement: 70 N per unit of stick, against it
-constexpr int kTimeRepeatShoot = 12;    // 0.3 s between rockets
+constexpr int kTimeRepeatShoot = 12;    // 0.24 s between rockets
 constexpr float kMass = 0.9f, kAngularDrag = 4.0f;
 constexpr float kDamage = 0.05f, kChoc = 2.0f;  // the tube's own hit component
 // The rocket.

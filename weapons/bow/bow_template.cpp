@@ -2,10 +2,10 @@
 // - The bow is 2.1 m tall, about half the fighter, held at its grip (the object's origin) by a
 //   fixed joint to the holding hand, so it turns with the hand; the wrist's hinge is locked on
 //   equip. Its small handling force helps the hand bring it round to the stick.
-// - A held stick draws and looses one arrow a second. An arrow leaves at about 28 m/s and flies
+// - A held stick draws and looses one arrow a second. An arrow leaves at about 30 m/s and flies
 //   flat over a fighter's width before it drops; it goes back to the pool after 1.8 s or on its
 //   first contact, so 8 arrows cover the rapid fire (one every 16 steps) with room to spare.
-// - The power lasts 80 steps (five arrows) and cools for 5 s. The archer's lift (0.6 m per shot
+// - The power lasts 80 steps (five arrows) and cools for 3.2 s; a hit bursts with a blast of its own. The archer's lift (0.6 m per shot
 //   downwards) lets a volley shot straight down carry the archer up a wall.
 #include "weapons/bow/bow_template.hpp"
 
@@ -46,11 +46,11 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 160;         // WeaponData.Cooldown[0]: 5 s
+constexpr int kCooldown = 160;         // WeaponData.Cooldown[0]: 3.2 s
 constexpr int kRunDuration = 80;       // WeaponData.ActiveDuration[0]: a draw run, and the volley
 constexpr float kManiement = 40.0f;    // handling gain, N per unit of stick
 constexpr float kDash = 30.0f;         // BowCont.dash: the archer's lift, m/s over one step
-constexpr float kSpeedBullet = 4.5f;   // BowShot.SpeedBullet: N s per unit of aim (28 m/s)
+constexpr float kSpeedBullet = 4.5f;   // BowShot.SpeedBullet: N s per unit of aim (30 m/s)
 constexpr int kArrows = 8;             // the pool
 constexpr float kBowMass = 0.5f;
 constexpr float kBowDamage = 0.04f;    // a swing of the bow itself

@@ -1,9 +1,9 @@
 // The boxing gloves' build. Design notes on the tuning:
-// - Two 0.5 m gloves, one on each hand on a free hinge; no handling force: the arms carry them,
-//   and hand 2 follows the stick (at 12 / 1.7 m/s) while the fighter stands.
-// - Power 0, the dash: both gloves rush along the aim at 22 m/s for 14 steps, then each sends a
+// - Two 0.5 m gloves (0.3 kg, light: with the hit blast they already win most exchanges), one on each hand on a free hinge; no handling force: the arms carry them,
+//   and hand 2 follows the stick (at 8 / 1.7 m/s) while the fighter stands.
+// - Power 0, the dash: both gloves rush along the aim at 17 m/s for 10 steps, then each sends a
 //   fist of air (16 m/s, 1.5 kg) 10 and 16 steps after the start. Power 1, the flurry, comes only
-//   to the patient: 3 s after the dash is ready; 10 punches of 8 steps, every hit knocking the
+//   to the patient: 3 s after the dash is ready (3.2 s cooldown, 4 s after a flurry); 10 punches of 8 steps, every hit knocking the
 //   struck body away at 30 m/s along the aim.
 #include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 
@@ -47,7 +47,7 @@ using platform::Vec2;
 // ---- Tuning (metres, kilograms, physics steps, seconds, newtons)
 constexpr int kDashCooldown = 160, kFlurryCooldown = 200;  // WeaponData.Cooldown
 constexpr int kDashDuration = 131, kFlurryDuration = 80;   // WeaponData.ActiveDuration: a 10-step rush
-constexpr float kSpeedMain = 8.0f;      // BoxingCont.speedMain
+constexpr float kSpeedMain = 8.0f;     // BoxingCont.speedMain
 constexpr float kGloveMass = 0.3f;
 constexpr float kGloveRadius = 0.25f;
 constexpr float kDamage = 0.07f, kChoc = 2.0f;

@@ -1,7 +1,8 @@
 // The crossbow's build. Design notes on the tuning:
 // - A 1.7 m crossbow held at its grip (the object's origin) by a fixed joint, the prod at the
 //   front (+x). The draw of a held stick is full at SHOT_TIME 40 steps and a bolt leaves at 50: one
-//   bolt a second, a little faster and flatter than the bow's arrows.
+//   bolt a second, a little faster and flatter than the bow's arrows; every hit bursts with a
+//   blast of its own.
 // - Power 0, the heavy volley: 64 steps, heavy bolts that hit hard and push; power 1, the needle
 //   storm: 100 steps of light fast needles. Both cool for 5 s; the next one is drawn at random.
 // - The sight is a faint line of 4 m along where bolts go (the aim turned by angleRot 180), its

@@ -1,8 +1,8 @@
 // The potion's build. Design notes on the tuning:
-// - A flask in the hand, no handling force. Power 0 (every 4 s): the fighter turns giant for 5 s
-//   and the flask punches along the aim for 1.2 s (three 20-step punches at 9 m/s, the fighter
+// - A flask in the hand, no handling force. Power 0 (every 3.2 s): the fighter turns giant for 5 s
+//   and the flask punches along the aim for 1.8 s (20-step punches at 12 m/s, the fighter
 //   hanging on it), a splash showing where it strikes.
-// - Power 1 (every 1.6 s): a potion bomb lobbed against the aim at about 12 m/s from a pool of
+// - Power 1 (every 1.2 s): a potion bomb lobbed against the aim at about 12 m/s from a pool of
 //   three; it bounces off the ground (the powered layer), each bounce off a fighter or a weapon
 //   triples its burnt fuse, and it bursts in a 2 m poison blast after 1.4 s at most.
 #include "weapons/potion/potion_template.hpp"

@@ -10,9 +10,9 @@
 // - The bullet starts between the hands, 0.9 m ahead along its flight, not at the muzzle: the arms
 //   hold the rifle at any height, and a shot from the hands flies at chest height, where the
 //   reticle says.
-// - One shot in 3 s; a bullet that lands gives time back: a head hit makes it ready in 0.1 s, a
+// - One shot in 2 s; a bullet that lands gives time back: a head hit makes it ready in 0.1 s, a
 //   body hit keeps 70 % of what is left, a parry 90 %. So accuracy is the rate of fire.
-// - The bullet flies at 26 m/s (0.52 m a step), long (0.6 m) so it meets a limb lengthwise; it
+// - The bullet flies at 34 m/s (0.68 m a step), long (0.6 m) so it meets a limb lengthwise; it
 //   hits hard (0.22 of full health before the part's factor) and throws the fighter (BullSn), and
 //   returns to the pool after 2 s in the air. Grazing walls it ricochets, head-on it bursts.
 #include "weapons/sniper/sniper_template.hpp"
@@ -55,16 +55,16 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 100;           // WeaponData.Cooldown[0]: 3 s
+constexpr int kCooldown = 100;           // WeaponData.Cooldown[0]: 2 s
 constexpr int kShotDuration = 10;        // WeaponData.ActiveDuration[0]
 constexpr float kManiement = -4500.0f;   // SniperCont.maniment: 90 N per unit of stick, against it
 constexpr float kMass = 1.1f;
 constexpr float kAngularDrag = 4.0f;
 constexpr float kButtDamage = 0.05f;     // the rifle's own hit component (a butt stroke)
 constexpr float kChocButt = 1.5f;
-constexpr int kPool = 3;                 // ShootSniper.bullets: one shot in 3 s, 2 s of flight
+constexpr int kPool = 3;                 // ShootSniper.bullets: one shot in 2 s, 2 s of flight
 constexpr float kBulletMass = 0.05f;
-constexpr float kSpeedBullet = 1.7f;     // ShootSniper.SpeedBullet: 26 m/s at full pull
+constexpr float kSpeedBullet = 1.7f;     // ShootSniper.SpeedBullet: 34 m/s at full pull
 constexpr float kRecoilForce = 25.0f;    // ShootSniper.recoilForce: the rifle kicks 0.5 m back
 constexpr float kBulletDamage = 0.22f;
 constexpr float kBulletChoc = 4.0f;      // BullSn throws the fighter; the part's own push stays small
