@@ -6,7 +6,7 @@
 //   times the squared distance, capped at 3) braked by a tenth each step near the hand, so the
 //   axe's terminal speed is about 1.8 m/s per metre of distance at 0.37 kg; heavier, a fighter
 //   walking away would outrun it outside the catch distance and the weapon would stay locked.
-// - Power 0, the dash strike: 30 steps, the head and handle driven along the aim at 2.5 x 30 N
+// - Power 0, the dash strike: 30 steps, the head and handle driven along the aim at 2.5 x 24 N
 //   after a one-step wind-up. Power 1, the throw: 22 m/s out, homing after 0.5 s, caught within
 //   4.5 m; one shock wave on its first impact. Power 2, the gust: 2 s of a wind field 8 m long on
 //   the side the aim points away from, pushing enemies off harder each step.
@@ -58,8 +58,8 @@ using platform::Vec2;
 // ---- Tuning (metres, kilograms, physics steps, seconds)
 constexpr int kDashDuration = 30, kThrowDuration = 60, kGustDuration = 20;  // ActiveDuration by power
 constexpr int kDashCooldown = 120, kThrowCooldown = 150, kGustCooldown = 180;
-constexpr float kManiement = 350.0f;
-constexpr float kDashGain = 30.0f;        // BatteAxeHit.speedDash, N
+constexpr float kManiement = 230.0f;
+constexpr float kDashGain = 24.0f;        // BatteAxeHit.speedDash, N
 constexpr float kThrowGain = 8.0f;        // BattleAxeLaunch.speedDash, N s
 constexpr float kHeadMass = 0.25f, kHandleMass = 0.12f;
 constexpr float kAngularDrag = 1.0f;
@@ -129,7 +129,7 @@ void buildAxe(platform::SceneObject& root) {
   auto* headCollider = root.addComponent<platform::BoxCollider>();
   headCollider->setSize({1.3f, 0.9f});
   headCollider->setOffset({0.15f, 0.0f});
-  core::CollisionWeapon* headHit = addHit(root, kHeadDamage, 3.0f);
+  core::CollisionWeapon* headHit = addHit(root, kHeadDamage, 2.2f);
   auto* headMarker = root.addComponent<core::teleportable>();
 
   // The bearded blade (its beard below), and a short spike behind.

@@ -6,10 +6,10 @@
 // - The picture is drawn along its own x and turned to lie along the tube; the grip and the sight
 //   are off the tube's axis, so the controller's up-down flip and the mirrored hinge anchor keep
 //   the grip below the tube on either side.
-// - Auto-fire: a small rocket every 0.3 s along the tube while the stick is held. The power: a
+// - Auto-fire: a small rocket every 0.24 s along the tube, bursting with a blast of its own on a hit while the stick is held. The power: a
 //   banana lobbed at 14 m/s at full pull that lands and lies as a trap; a fighter who steps on it
 //   spins for 1.2 s, and it goes 1 s after the last touch (or after 5 s untouched). Three bananas
-//   in turn, one every 2.2 s. Firing kicks the fighter along the banana, or, with the stick
+//   in turn, one every 1.8 s. Firing kicks the fighter along the banana, or, with the stick
 //   steeply down, rocket-jumps them.
 #include "weapons/bazooka/bazooka_template.hpp"
 
@@ -24,8 +24,11 @@
 #include "core/weapon_base/effect.hpp"
 #include "core/weapon_base/sprite_col_team.hpp"
 #include "platform/physics/capsule_collider.hpp"
+#include "platform/physics/circle_collider.hpp"
 #include "platform/physics/hinge_joint.hpp"
+#include "platform/physics/point_effector.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/template.hpp"
 #include "platform/runtime/world.hpp"
@@ -49,19 +52,20 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds, newtons)
-constexpr int kCooldown = 110;          // WeaponData.Cooldown[0]: a banana every 2.2 s
+constexpr int kCooldown = 90;          // WeaponData.Cooldown[0]: a banana every 1.8 s
 constexpr int kBananaDuration = 12;     // WeaponData.ActiveDuration[0]: covers the 9 steps of a jump
 constexpr float kManiement = -3500.0f;  // BazookaCont.maniement: 70 N per unit of stick, against it
-constexpr int kTimeRepeatShoot = 15;    // 0.3 s between rockets
+constexpr int kTimeRepeatShoot = 12;    // 0.24 s between rockets
 constexpr float kMass = 0.9f, kAngularDrag = 4.0f;
 constexpr float kDamage = 0.05f, kChoc = 2.0f;  // the tube's own hit component
 // The rocket.
 constexpr int kRocketPool = 4;
-constexpr float kRocketMass = 0.05f, kRocketImpulse = 1.0f;  // 20 m/s along the tube
+constexpr float kRocketMass = 0.12f, kRocketImpulse = 2.4f;  // 20 m/s along the tube
 constexpr float kRocketGravity = 0.1f;
-constexpr float kRocketDamage = 0.05f, kRocketChoc = 6.0f;
+constexpr float kRocketDamage = 0.05f, kRocketChoc = 15.0f;
 constexpr int kRocketLife = 45;
 constexpr float kRocketAfterHit = 0.04f;
+constexpr float kBurstPush = 1000.0f, kBurstRadius = 1.0f;  // the blast of a rocket's hit
 // The banana.
 constexpr int kBananaPool = 3;
 constexpr float kBananaMass = 0.25f, kBananaImpulse = 3.5f;  // 14 m/s at full pull
@@ -136,7 +140,10 @@ void buildRocket(platform::SceneObject& root) {
   root.addComponent<platform::CapsuleCollider>()->setSize(size);
   auto* glow = addSprite(root, platform::SpriteShape::Capsule, size * 1.4f, teamColours().Colors[0], kOrderShot);
   addSprite(root, platform::SpriteShape::Capsule, size * 0.7f, kRocketCore, kOrderShot + 1);
-  addLink(root, addHit(root, kRocketDamage, kRocketChoc), glow);
+  core::CollisionWeapon* hit = addHit(root, kRocketDamage, kRocketChoc);
+  hit->hineriteExplPlayer = false;
+  hit->ColPartPrefab = &bazookaRocketBurstTemplate();
+  addLink(root, hit, glow);
   root.addComponent<core::DestroyInTime>()->timeToDesactive = kRocketLife;
   root.addComponent<DestroyOnHit>()->TimeDestroy = kRocketAfterHit;
 }
@@ -259,7 +266,37 @@ const platform::Template& registered(std::string_view name, Build build) {
   return *platform::TemplateRegistry::global().add(std::string(name), build);
 }
 
+// The burst of a rocket's hit, one per pooled copy (made when the pool is filled): particles, and
+// a blast that pushes the enemies away from the hit; the hit set-up turns its mask to the team.
+void buildBurst(platform::SceneObject& root) {
+  auto* ps = root.addComponent<platform::ParticleSystem>();
+  ps->looping = false;
+  ps->duration = 0.3f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts.push_back({0.0f, 10});
+  ps->startLifetime = platform::MinMaxFloat(0.3f);
+  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
+  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
+  ps->startColor = platform::MinMaxColor(kRocketCore);
+  ps->sortingOrder = 20;
+  platform::SceneObject* blast = root.world().createObject("Blast", &root);
+  blast->setLayer(core::layers::kWeapon[0]);
+  auto* trigger = blast->addComponent<platform::CircleCollider>();
+  trigger->setRadius(kBurstRadius);
+  trigger->setTrigger(true);
+  auto* push = blast->addComponent<platform::PointEffector>();
+  push->setForceMagnitude(kBurstPush);
+  push->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
+                        core::layers::bit(core::layers::kBody[3]));
+}
+
 }  // namespace
+
+const platform::Template& bazookaRocketBurstTemplate() {
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(std::string(bazooka_settings::kRocketBurstTemplate), buildBurst);
+  return *t;
+}
 
 const platform::Template& bazookaTemplate() {
   static const platform::Template& t = registered(bazooka_settings::kBazookaTemplate, buildBazooka);

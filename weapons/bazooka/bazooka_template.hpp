@@ -14,4 +14,7 @@ const platform::Template& bazookaRocketTemplate();  // the auto-fire shot: flies
 const platform::Template& bazookaBananaTemplate();  // the power's projectile: lands, spins fighters
 const platform::Template& bazookaBlastTemplate();   // the muzzle blast, a short flash
 
+// The burst every rocket hit shows and pushes with.
+const platform::Template& bazookaRocketBurstTemplate();
+
 }  // namespace weapons

@@ -6,5 +6,6 @@ namespace weapons::bow_settings {
 
 inline constexpr std::string_view kBowTemplate = "Bow";
 inline constexpr std::string_view kBowArrowTemplate = "BowArrow";
+inline constexpr std::string_view kArrowBurstTemplate = "BowArrowBurst";
 
 }  // namespace weapons::bow_settings

@@ -2,10 +2,10 @@
 // - The bow is 2.1 m tall, about half the fighter, held at its grip (the object's origin) by a
 //   fixed joint to the holding hand, so it turns with the hand; the wrist's hinge is locked on
 //   equip. Its small handling force helps the hand bring it round to the stick.
-// - A held stick draws and looses one arrow a second. An arrow leaves at about 28 m/s and flies
+// - A held stick draws and looses one arrow a second. An arrow leaves at about 30 m/s and flies
 //   flat over a fighter's width before it drops; it goes back to the pool after 1.8 s or on its
 //   first contact, so 8 arrows cover the rapid fire (one every 16 steps) with room to spare.
-// - The power lasts 80 steps (five arrows) and cools for 5 s. The archer's lift (0.6 m per shot
+// - The power lasts 80 steps (five arrows) and cools for 3.2 s; a hit bursts with a blast of its own. The archer's lift (0.6 m per shot
 //   downwards) lets a volley shot straight down carry the archer up a wall.
 #include "weapons/bow/bow_template.hpp"
 
@@ -19,9 +19,12 @@
 #include "core/weapon_base/effect.hpp"
 #include "platform/audio/clip_generator.hpp"
 #include "platform/physics/capsule_collider.hpp"
+#include "platform/physics/circle_collider.hpp"
 #include "platform/physics/fixed_joint.hpp"
+#include "platform/physics/point_effector.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/line_renderer.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/curve.hpp"
 #include "platform/runtime/template.hpp"
@@ -43,19 +46,22 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 250;         // WeaponData.Cooldown[0]: 5 s
+constexpr int kCooldown = 160;         // WeaponData.Cooldown[0]: 3.2 s
 constexpr int kRunDuration = 80;       // WeaponData.ActiveDuration[0]: a draw run, and the volley
 constexpr float kManiement = 40.0f;    // handling gain, N per unit of stick
 constexpr float kDash = 30.0f;         // BowCont.dash: the archer's lift, m/s over one step
-constexpr float kSpeedBullet = 2.8f;   // BowShot.SpeedBullet: N s per unit of aim (28 m/s)
+constexpr float kSpeedBullet = 4.5f;   // BowShot.SpeedBullet: N s per unit of aim (30 m/s)
 constexpr int kArrows = 8;             // the pool
 constexpr float kBowMass = 0.5f;
 constexpr float kBowDamage = 0.04f;    // a swing of the bow itself
-constexpr float kArrowMass = 0.1f;
+constexpr float kArrowMass = 0.15f;
 constexpr float kArrowGravity = 0.35f;
 constexpr int kArrowLife = 90;         // steps in flight
 constexpr float kArrowDamage = 0.1f;
-constexpr float kArrowChocHead = 1.2f, kArrowChocMember = 1.0f, kArrowChocSmall = 0.8f, kArrowChocWeapon = 0.6f;
+constexpr float kArrowChocHead = 6.0f, kArrowChocMember = 5.0f, kArrowChocSmall = 4.0f, kArrowChocWeapon = 3.0f;
+// An arrow that strikes bursts with its own blast, as a heavy melee blow does: the owner's own
+// burst is too weak for a weapon that cannot follow up at close range.
+constexpr float kBurstPush = 1100.0f, kBurstRadius = 1.0f;
 
 // ---- Shape, in the bow's own frame: the grip at the origin, the limbs along y, the belly at +x.
 constexpr float kHalfHeight = 1.05f;     // tip to grip
@@ -210,6 +216,8 @@ void buildArrow(platform::SceneObject& root) {
       {-0.09f, -half}, {-0.09f, -half + 0.08f}};
 
   auto* hit = kit::addHit(root, kArrowDamage, {kArrowChocWeapon, kArrowChocHead, kArrowChocMember, kArrowChocSmall});
+  hit->hineriteExplPlayer = false;
+  hit->ColPartPrefab = &bowArrowBurstTemplate();
 
   auto* life = root.addComponent<ArrowFlight>();
   life->body = body;
@@ -221,7 +229,37 @@ void buildArrow(platform::SceneObject& root) {
   link->colWeap.push_back(hit->ref<core::CollisionWeapon>());
 }
 
+// The burst of a arrow's hit, one per pooled copy (made when the pool is filled): particles, and
+// a blast that pushes the enemies away from the hit; the hit set-up turns its mask to the team.
+void buildBurst(platform::SceneObject& root) {
+  auto* ps = root.addComponent<platform::ParticleSystem>();
+  ps->looping = false;
+  ps->duration = 0.3f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts.push_back({0.0f, 10});
+  ps->startLifetime = platform::MinMaxFloat(0.3f);
+  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
+  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
+  ps->startColor = platform::MinMaxColor(kHead);
+  ps->sortingOrder = 20;
+  platform::SceneObject* blast = root.world().createObject("Blast", &root);
+  blast->setLayer(core::layers::kWeapon[0]);
+  auto* trigger = blast->addComponent<platform::CircleCollider>();
+  trigger->setRadius(kBurstRadius);
+  trigger->setTrigger(true);
+  auto* push = blast->addComponent<platform::PointEffector>();
+  push->setForceMagnitude(kBurstPush);
+  push->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
+                        core::layers::bit(core::layers::kBody[3]));
+}
+
 }  // namespace
+
+const platform::Template& bowArrowBurstTemplate() {
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(std::string(bow_settings::kArrowBurstTemplate), buildBurst);
+  return *t;
+}
 
 const platform::Template& bowTemplate() {
   static const platform::Template* t =

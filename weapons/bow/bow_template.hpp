@@ -13,4 +13,7 @@ const platform::Template& bowTemplate();
 // its own life script.
 const platform::Template& bowArrowTemplate();
 
+// The burst every arrow hit shows and pushes with.
+const platform::Template& bowArrowBurstTemplate();
+
 }  // namespace weapons

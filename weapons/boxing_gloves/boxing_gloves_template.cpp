@@ -1,9 +1,9 @@
 // The boxing gloves' build. Design notes on the tuning:
-// - Two 0.5 m gloves, one on each hand on a free hinge; no handling force: the arms carry them,
-//   and hand 2 follows the stick (at 12 / 1.7 m/s) while the fighter stands.
-// - Power 0, the dash: both gloves rush along the aim at 22 m/s for 14 steps, then each sends a
+// - Two 0.5 m gloves (0.3 kg, light: with the hit blast they already win most exchanges), one on each hand on a free hinge; no handling force: the arms carry them,
+//   and hand 2 follows the stick (at 8 / 1.7 m/s) while the fighter stands.
+// - Power 0, the dash: both gloves rush along the aim at 17 m/s for 10 steps, then each sends a
 //   fist of air (16 m/s, 1.5 kg) 10 and 16 steps after the start. Power 1, the flurry, comes only
-//   to the patient: 3 s after the dash is ready; 10 punches of 8 steps, every hit knocking the
+//   to the patient: 3 s after the dash is ready (3.2 s cooldown, 4 s after a flurry); 10 punches of 8 steps, every hit knocking the
 //   struck body away at 30 m/s along the aim.
 #include "weapons/boxing_gloves/boxing_gloves_template.hpp"
 
@@ -45,17 +45,17 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds, newtons)
-constexpr int kDashCooldown = 110, kFlurryCooldown = 160;  // WeaponData.Cooldown
-constexpr int kDashDuration = 135, kFlurryDuration = 80;   // WeaponData.ActiveDuration: a 14-step rush
-constexpr float kSpeedMain = 12.0f;     // BoxingCont.speedMain
-constexpr float kGloveMass = 0.4f;
-constexpr float kGloveRadius = 0.28f;
-constexpr float kDamage = 0.07f, kChoc = 2.5f;
-constexpr float kSpeedDash = 22.0f;     // BoxingDash.speedDash
+constexpr int kDashCooldown = 160, kFlurryCooldown = 200;  // WeaponData.Cooldown
+constexpr int kDashDuration = 131, kFlurryDuration = 80;   // WeaponData.ActiveDuration: a 10-step rush
+constexpr float kSpeedMain = 8.0f;     // BoxingCont.speedMain
+constexpr float kGloveMass = 0.3f;
+constexpr float kGloveRadius = 0.25f;
+constexpr float kDamage = 0.07f, kChoc = 2.0f;
+constexpr float kSpeedDash = 17.0f;     // BoxingDash.speedDash
 constexpr float kFlurryGlove = 30.0f, kFlurryHand = 15.0f;  // clawMuliAttack.DefaultSpeedDash, DefaultSpeedBras
 constexpr int kPunchSteps = 8;          // clawMuliAttack.DefaulttimeReverse
 constexpr float kLean = 40.0f, kRecoil = 1.5f, kHandsUp = 8.0f;
-constexpr float kPunchMass = 1.5f, kPunchRadius = 0.45f, kPunchDamage = 0.08f, kPunchChoc = 6.0f;
+constexpr float kPunchMass = 1.5f, kPunchRadius = 0.45f, kPunchDamage = 0.08f, kPunchChoc = 4.0f;
 constexpr int kPunchLife = 30;
 
 const Color kLeather{0.85f, 0.1f, 0.1f, 1.0f};

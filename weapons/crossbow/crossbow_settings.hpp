@@ -8,5 +8,6 @@ inline constexpr std::string_view kCrossbowTemplate = "Crossbow";
 inline constexpr std::string_view kBoltTemplate = "CrossbowBolt";
 inline constexpr std::string_view kHeavyBoltTemplate = "CrossbowHeavyBolt";
 inline constexpr std::string_view kNeedleBoltTemplate = "CrossbowNeedleBolt";
+inline constexpr std::string_view kBoltBurstTemplate = "CrossbowBoltBurst";
 
 }  // namespace weapons::crossbow_settings

@@ -1,7 +1,8 @@
 // The crossbow's build. Design notes on the tuning:
 // - A 1.7 m crossbow held at its grip (the object's origin) by a fixed joint, the prod at the
 //   front (+x). The draw of a held stick is full at SHOT_TIME 40 steps and a bolt leaves at 50: one
-//   bolt a second, a little faster and flatter than the bow's arrows.
+//   bolt a second, a little faster and flatter than the bow's arrows; every hit bursts with a
+//   blast of its own.
 // - Power 0, the heavy volley: 64 steps, heavy bolts that hit hard and push; power 1, the needle
 //   storm: 100 steps of light fast needles. Both cool for 5 s; the next one is drawn at random.
 // - The sight is a faint line of 4 m along where bolts go (the aim turned by angleRot 180), its
@@ -19,9 +20,12 @@
 #include "platform/audio/clip_generator.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/capsule_collider.hpp"
+#include "platform/physics/circle_collider.hpp"
 #include "platform/physics/fixed_joint.hpp"
+#include "platform/physics/point_effector.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/line_renderer.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/curve.hpp"
 #include "platform/runtime/template.hpp"
@@ -59,9 +63,12 @@ struct BoltTuning {
   Color colour;
   int pool, life;
 };
-constexpr BoltTuning kBolt{3.4f, 0.1f, 0.25f, 0.8f, 0.06f, 0.09f, 1.0f, {0.62f, 0.5f, 0.36f, 1.0f}, 6, 80};
-constexpr BoltTuning kHeavy{4.5f, 0.18f, 0.3f, 1.0f, 0.1f, 0.15f, 1.8f, {0.45f, 0.47f, 0.55f, 1.0f}, 6, 80};
-constexpr BoltTuning kNeedle{2.6f, 0.05f, 0.1f, 0.6f, 0.04f, 0.05f, 0.6f, {0.4f, 0.95f, 1.0f, 1.0f}, 10, 70};
+constexpr BoltTuning kBolt{5.1f, 0.15f, 0.25f, 0.8f, 0.06f, 0.09f, 6.0f, {0.62f, 0.5f, 0.36f, 1.0f}, 6, 80};
+constexpr BoltTuning kHeavy{8.0f, 0.3f, 0.3f, 1.0f, 0.1f, 0.15f, 10.0f, {0.45f, 0.47f, 0.55f, 1.0f}, 6, 80};
+// A bolt that strikes bursts with its own blast, as a heavy melee blow does; the owner's own burst
+// is too weak for a weapon that cannot follow up at close range.
+constexpr float kBurstPush = 1000.0f, kBurstRadius = 1.0f;
+constexpr BoltTuning kNeedle{2.6f, 0.05f, 0.1f, 0.6f, 0.04f, 0.05f, 3.0f, {0.4f, 0.95f, 1.0f, 1.0f}, 10, 70};
 
 // ---- Shape, in the crossbow's own frame: the grip at the origin, the stock along +x.
 constexpr float kStockBack = -0.55f, kStockFront = 1.1f, kStockHeight = 0.17f;
@@ -217,6 +224,8 @@ void buildBolt(platform::SceneObject& root, const BoltTuning& t) {
       {0.0f, -half + 0.15f}, {t.width * 1.2f, -half}, {-t.width * 1.2f, -half}};
 
   auto* hit = kit::addHit(root, t.damage, {t.push * 0.5f, t.push * 1.2f, t.push, t.push * 0.8f});
+  hit->hineriteExplPlayer = false;
+  hit->ColPartPrefab = &crossbowBoltBurstTemplate();
 
   auto* flight = root.addComponent<ArrowFlight>();
   flight->body = body;
@@ -228,7 +237,37 @@ void buildBolt(platform::SceneObject& root, const BoltTuning& t) {
   link->colWeap.push_back(hit->ref<core::CollisionWeapon>());
 }
 
+// The burst of a bolt's hit, one per pooled bolt (made when the pool is filled): particles, and
+// a blast that pushes the enemies away from the hit; the hit set-up turns its mask to the team.
+void buildBurst(platform::SceneObject& root) {
+  auto* ps = root.addComponent<platform::ParticleSystem>();
+  ps->looping = false;
+  ps->duration = 0.3f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts.push_back({0.0f, 10});
+  ps->startLifetime = platform::MinMaxFloat(0.3f);
+  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
+  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
+  ps->startColor = platform::MinMaxColor(kSteel);
+  ps->sortingOrder = 20;
+  platform::SceneObject* blast = root.world().createObject("Blast", &root);
+  blast->setLayer(core::layers::kWeapon[0]);
+  auto* trigger = blast->addComponent<platform::CircleCollider>();
+  trigger->setRadius(kBurstRadius);
+  trigger->setTrigger(true);
+  auto* push = blast->addComponent<platform::PointEffector>();
+  push->setForceMagnitude(kBurstPush);
+  push->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
+                        core::layers::bit(core::layers::kBody[3]));
+}
+
 }  // namespace
+
+const platform::Template& crossbowBoltBurstTemplate() {
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(std::string(crossbow_settings::kBoltBurstTemplate), buildBurst);
+  return *t;
+}
 
 const platform::Template& crossbowTemplate() {
   static const platform::Template* t =

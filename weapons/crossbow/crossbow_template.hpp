@@ -14,5 +14,7 @@ const platform::Template& crossbowTemplate();
 const platform::Template& crossbowBoltTemplate();
 const platform::Template& crossbowHeavyBoltTemplate();
 const platform::Template& crossbowNeedleBoltTemplate();
+// The burst every bolt's hit shows and pushes with.
+const platform::Template& crossbowBoltBurstTemplate();
 
 }  // namespace weapons

@@ -1,8 +1,8 @@
 // The pickaxe's build. Design notes on the tuning:
 // - A 2.5 m handle hangs from the hand with a heavy pick head (1.1 kg) welded at its foot: the
-//   handling force (60 N per unit of stick) on the head swings it round like a hammer, slowly, and
+//   handling force (38 N per unit of stick) on the head swings it round like a hammer, slowly, and
 //   the head hits hard with a strong push (the controller sets it to 1035 N over 1.1 m).
-// - Three powers, one drawn at random after each cooldown (2 s); its indicator floats above the
+// - Three powers, one drawn at random after each cooldown (3 s); its indicator floats above the
 //   owner's head, and a spark on the pick shows while a power is ready:
 //   0 a spray of rock shard thrown against the stick, the slingshot rule;
 //   1 a spark shot along the pick's own axis, from the head outwards, with a recoil;
@@ -46,13 +46,13 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 100;           // WeaponData.Cooldown[0..2]: 2 s
+constexpr int kCooldown = 150;           // WeaponData.Cooldown[0..2]: 3 s
 constexpr int kShotDuration = 5;         // WeaponData.ActiveDuration[0..2]
-constexpr float kManiement = 3000.0f;    // maniement: 60 N per unit of stick
+constexpr float kManiement = 1900.0f;    // maniement: 38 N per unit of stick
 constexpr float kHeadMass = 1.1f, kHandleMass = 0.4f;
 constexpr float kAngularDrag = 2.0f;
 constexpr float kHeadDamage = 0.11f, kHandleDamage = 0.04f;
-constexpr float kChocHead = 3.5f, kChocHandle = 1.5f;
+constexpr float kChocHead = 2.5f, kChocHandle = 1.5f;
 
 using ShotTuning = kit::RoundShotTuning;
 constexpr ShotTuning kBolt{0.14f, 0.06f, 0.6f, 0.05f, 5.0f, {0.62f, 0.55f, 0.5f, 1.0f}, 60};

@@ -9,5 +9,6 @@ inline constexpr std::string_view kPotionSplashTemplate = "PotionSplash";
 inline constexpr std::string_view kPotionBombTemplate = "PotionBomb";
 inline constexpr std::string_view kInvokeShrink = "PotionShrink";     // the potion's enlargement ends
 inline constexpr std::string_view kInvokeBombScale = "PotionBombScale";  // a thrown bomb takes its size
+inline constexpr std::string_view kFlaskBurstTemplate = "PotionFlaskBurst";
 
 }  // namespace weapons::potion_settings

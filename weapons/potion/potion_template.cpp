@@ -1,8 +1,8 @@
 // The potion's build. Design notes on the tuning:
-// - A flask in the hand, no handling force. Power 0 (every 4 s): the fighter turns giant for 5 s
-//   and the flask punches along the aim for 1.2 s (three 20-step punches at 9 m/s, the fighter
+// - A flask in the hand, no handling force. Power 0 (every 3.2 s): the fighter turns giant for 5 s
+//   and the flask punches along the aim for 1.8 s (20-step punches at 12 m/s, the fighter
 //   hanging on it), a splash showing where it strikes.
-// - Power 1 (every 1.6 s): a potion bomb lobbed against the aim at about 12 m/s from a pool of
+// - Power 1 (every 1.2 s): a potion bomb lobbed against the aim at about 12 m/s from a pool of
 //   three; it bounces off the ground (the powered layer), each bounce off a fighter or a weapon
 //   triples its burnt fuse, and it bursts in a 2 m poison blast after 1.4 s at most.
 #include "weapons/potion/potion_template.hpp"
@@ -44,17 +44,18 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds), by power: giant, bomb.
-constexpr int kGiantDuration = 60, kBombDuration = 5;
-constexpr int kGiantCooldown = 200, kBombCooldown = 80;
-constexpr float kSpeedDash = 9.0f;       // PotionGeant.speedDash, m/s
+constexpr int kGiantDuration = 90, kBombDuration = 5;
+constexpr int kGiantCooldown = 160, kBombCooldown = 60;
+constexpr float kSpeedDash = 12.0f;       // PotionGeant.speedDash, m/s
 constexpr float kMass = 0.5f;
 constexpr float kAngularDrag = 2.0f;
-constexpr float kDamage = 0.1f, kChoc = 3.0f;
+constexpr float kDamage = 0.1f, kChoc = 4.5f;
+constexpr float kBurstPush = 800.0f, kBurstRadius = 1.0f;  // the blast of the flask's hit
 constexpr float kBombImpulse = 4.8f;     // 12 m/s for 0.4 kg
 constexpr int kBombPool = 3;
 constexpr float kBombMass = 0.4f, kBombRadius = 0.3f;
 constexpr int kFuse = 70;
-constexpr float kBlastRadius = 2.0f, kBlastDamage = 0.2f, kBlastPush = 700.0f;
+constexpr float kBlastRadius = 2.0f, kBlastDamage = 0.2f, kBlastPush = 1000.0f;
 constexpr int kBlastLife = 14, kSplashLife = 10;
 
 // ---- Shape, in the flask's own frame: the neck at the origin, the belly along +y.
@@ -131,6 +132,8 @@ void buildPotion(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
   auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  hit->hineriteExplPlayer = false;
+  hit->ColPartPrefab = &potionFlaskBurstTemplate();
 
   auto* controller = root.addComponent<PotionCont>();
   auto* giant = root.addComponent<PotionGeant>();
@@ -211,7 +214,37 @@ void buildBomb(platform::SceneObject& root) {
   fuse->eff = link;
 }
 
+// The burst of a flask's hit, one per pooled copy (made when the pool is filled): particles, and
+// a blast that pushes the enemies away from the hit; the hit set-up turns its mask to the team.
+void buildBurst(platform::SceneObject& root) {
+  auto* ps = root.addComponent<platform::ParticleSystem>();
+  ps->looping = false;
+  ps->duration = 0.3f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts.push_back({0.0f, 10});
+  ps->startLifetime = platform::MinMaxFloat(0.3f);
+  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
+  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
+  ps->startColor = platform::MinMaxColor(kGlass);
+  ps->sortingOrder = 20;
+  platform::SceneObject* blast = root.world().createObject("Blast", &root);
+  blast->setLayer(core::layers::kWeapon[0]);
+  auto* trigger = blast->addComponent<platform::CircleCollider>();
+  trigger->setRadius(kBurstRadius);
+  trigger->setTrigger(true);
+  auto* push = blast->addComponent<platform::PointEffector>();
+  push->setForceMagnitude(kBurstPush);
+  push->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
+                        core::layers::bit(core::layers::kBody[3]));
+}
+
 }  // namespace
+
+const platform::Template& potionFlaskBurstTemplate() {
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(std::string(potion_settings::kFlaskBurstTemplate), buildBurst);
+  return *t;
+}
 
 const platform::Template& potionTemplate() {
   static const platform::Template* t =

@@ -13,4 +13,7 @@ const platform::Template& potionTemplate();
 const platform::Template& potionSplashTemplate();
 const platform::Template& potionBombTemplate();
 
+// The burst every flask hit shows and pushes with.
+const platform::Template& potionFlaskBurstTemplate();
+
 }  // namespace weapons

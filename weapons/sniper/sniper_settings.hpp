@@ -6,5 +6,6 @@ namespace weapons::sniper_settings {
 
 inline constexpr std::string_view kSniperTemplate = "Sniper";
 inline constexpr std::string_view kSniperBulletTemplate = "SniperBullet";
+inline constexpr std::string_view kBulletBurstTemplate = "SniperBulletBurst";
 
 }  // namespace weapons::sniper_settings

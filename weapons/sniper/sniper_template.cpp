@@ -10,9 +10,9 @@
 // - The bullet starts between the hands, 0.9 m ahead along its flight, not at the muzzle: the arms
 //   hold the rifle at any height, and a shot from the hands flies at chest height, where the
 //   reticle says.
-// - One shot in 3 s; a bullet that lands gives time back: a head hit makes it ready in 0.1 s, a
+// - One shot in 2 s; a bullet that lands gives time back: a head hit makes it ready in 0.1 s, a
 //   body hit keeps 70 % of what is left, a parry 90 %. So accuracy is the rate of fire.
-// - The bullet flies at 26 m/s (0.52 m a step), long (0.6 m) so it meets a limb lengthwise; it
+// - The bullet flies at 34 m/s (0.68 m a step), long (0.6 m) so it meets a limb lengthwise; it
 //   hits hard (0.22 of full health before the part's factor) and throws the fighter (BullSn), and
 //   returns to the pool after 2 s in the air. Grazing walls it ricochets, head-on it bursts.
 #include "weapons/sniper/sniper_template.hpp"
@@ -55,19 +55,20 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 150;           // WeaponData.Cooldown[0]: 3 s
+constexpr int kCooldown = 100;           // WeaponData.Cooldown[0]: 2 s
 constexpr int kShotDuration = 10;        // WeaponData.ActiveDuration[0]
 constexpr float kManiement = -4500.0f;   // SniperCont.maniment: 90 N per unit of stick, against it
 constexpr float kMass = 1.1f;
 constexpr float kAngularDrag = 4.0f;
 constexpr float kButtDamage = 0.05f;     // the rifle's own hit component (a butt stroke)
 constexpr float kChocButt = 1.5f;
-constexpr int kPool = 3;                 // ShootSniper.bullets: one shot in 3 s, 2 s of flight
+constexpr int kPool = 3;                 // ShootSniper.bullets: one shot in 2 s, 2 s of flight
 constexpr float kBulletMass = 0.05f;
-constexpr float kSpeedBullet = 1.3f;     // ShootSniper.SpeedBullet: 26 m/s at full pull
+constexpr float kSpeedBullet = 1.7f;     // ShootSniper.SpeedBullet: 34 m/s at full pull
 constexpr float kRecoilForce = 25.0f;    // ShootSniper.recoilForce: the rifle kicks 0.5 m back
 constexpr float kBulletDamage = 0.22f;
-constexpr float kBulletChoc = 1.0f;      // BullSn throws the fighter; the part's own push stays small
+constexpr float kBulletChoc = 4.0f;      // BullSn throws the fighter; the part's own push stays small
+constexpr float kHitBurstPush = 1100.0f, kHitBurstRadius = 1.0f;  // the blast of the bullet's hit
 constexpr float kBulletGravity = 0.05f;
 constexpr int kBulletLife = 100;         // DestroyInTime: 2 s
 constexpr float kBulletLength = 0.6f, kBulletWidth = 0.12f;
@@ -166,6 +167,8 @@ void buildBullet(platform::SceneObject& root) {
             kOrderBullet + 1);
 
   auto* hit = kit::addHit(root, kBulletDamage, {kBulletChoc, kBulletChoc, kBulletChoc, kBulletChoc});
+  hit->hineriteExplPlayer = false;
+  hit->ColPartPrefab = &sniperBulletBurstTemplate();
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
@@ -275,7 +278,37 @@ void buildSniper(platform::SceneObject& root) {
   root.setActive(false);
 }
 
+// The burst of a bullet's hit, one per pooled copy (made when the pool is filled): particles, and
+// a blast that pushes the enemies away from the hit; the hit set-up turns its mask to the team.
+void buildBurst(platform::SceneObject& root) {
+  auto* ps = root.addComponent<platform::ParticleSystem>();
+  ps->looping = false;
+  ps->duration = 0.3f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts.push_back({0.0f, 10});
+  ps->startLifetime = platform::MinMaxFloat(0.3f);
+  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
+  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
+  ps->startColor = platform::MinMaxColor(kBulletCore);
+  ps->sortingOrder = 20;
+  platform::SceneObject* blast = root.world().createObject("Blast", &root);
+  blast->setLayer(core::layers::kWeapon[0]);
+  auto* trigger = blast->addComponent<platform::CircleCollider>();
+  trigger->setRadius(kHitBurstRadius);
+  trigger->setTrigger(true);
+  auto* push = blast->addComponent<platform::PointEffector>();
+  push->setForceMagnitude(kHitBurstPush);
+  push->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
+                        core::layers::bit(core::layers::kBody[3]));
+}
+
 }  // namespace
+
+const platform::Template& sniperBulletBurstTemplate() {
+  static const platform::Template* t =
+      platform::TemplateRegistry::global().add(std::string(sniper_settings::kBulletBurstTemplate), buildBurst);
+  return *t;
+}
 
 const platform::Template& sniperTemplate() {
   static const platform::Template* t =

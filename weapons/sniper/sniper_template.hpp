@@ -13,4 +13,7 @@ const platform::Template& sniperTemplate();
 // The bullet: a long shot on the powered layer (it meets walls), with its burst.
 const platform::Template& sniperBulletTemplate();
 
+// The burst every bullet hit shows and pushes with.
+const platform::Template& sniperBulletBurstTemplate();
+
 }  // namespace weapons

@@ -93,7 +93,7 @@ TEST_F(SniperTest, AFullPoolFiresNothingMoreButTheRifleStillCoolsDown) {
   g.w.release();
   EXPECT_EQ(g.shoot->activations(), 2);
   EXPECT_NEAR(g.bullet()->velocity().x, flying.x, 0.5f) << "the bullet in flight is not taken back";
-  EXPECT_GT(g.cont->TimeAbilityActive, 100);
+  EXPECT_GE(g.cont->TimeAbilityActive, g.cont->weapData->Cooldown[0] - 2) << "the cooldown restarted";
 }
 
 TEST_F(SniperTest, AShotThatLandsOnAnEnemyShortensTheCooldownAndThrowsHimAlongTheFlight) {
