@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "core/fight/layers.hpp"
 #include "core/weapon_base/collision_weapon.hpp"
 #include "core/weapon_base/weapon_data.hpp"
 #include "platform/audio/clip_generator.hpp"
+#include "platform/physics/circle_collider.hpp"
+#include "platform/physics/point_effector.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/runtime/curve.hpp"
+#include "platform/runtime/world.hpp"
 #include "weapons/shared/weapon_sounds.hpp"
 
 namespace weapons::kit {
@@ -37,6 +42,28 @@ core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush pu
   hit->chocpowerSmallMember = push.smallMember;
   hit->Arme_Data = &weaponContactSounds();
   return hit;
+}
+
+void buildHitBurst(platform::SceneObject& root, platform::Color colour, float push, float radius) {
+  auto* ps = root.addComponent<platform::ParticleSystem>();
+  ps->looping = false;
+  ps->duration = 0.3f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts.push_back({0.0f, 10});
+  ps->startLifetime = platform::MinMaxFloat(0.3f);
+  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
+  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
+  ps->startColor = platform::MinMaxColor(colour);
+  ps->sortingOrder = 20;
+  platform::SceneObject* blast = root.world().createObject("Blast", &root);
+  blast->setLayer(core::layers::kWeapon[0]);
+  auto* trigger = blast->addComponent<platform::CircleCollider>();
+  trigger->setRadius(radius);
+  trigger->setTrigger(true);
+  auto* effector = blast->addComponent<platform::PointEffector>();
+  effector->setForceMagnitude(push);
+  effector->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
+                            core::layers::bit(core::layers::kBody[3]));
 }
 
 const core::ColorSheme& teamColours() {

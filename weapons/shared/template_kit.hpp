@@ -36,6 +36,11 @@ platform::AudioClipRef sweepClip(std::string_view name, float seconds, float lou
 // A hit component doing `damage` with the given pushes and the shared clash and hit sounds.
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush push);
 
+// The burst a projectile's hit leaves (its hit component's burst template, one per pooled shot):
+// a puff of `colour` particles and a blast of `push` within `radius` metres that throws the
+// enemies from the hit; the hit set-up turns the blast's mask to the team.
+void buildHitBurst(platform::SceneObject& root, platform::Color colour, float push, float radius);
+
 // The four teams' colours (blue, red, green, purple) that weapon parts and shots take by team.
 const core::ColorSheme& teamColours();
 

@@ -280,27 +280,7 @@ void buildSniper(platform::SceneObject& root) {
 
 // The burst of a bullet's hit, one per pooled copy (made when the pool is filled): particles, and
 // a blast that pushes the enemies away from the hit; the hit set-up turns its mask to the team.
-void buildBurst(platform::SceneObject& root) {
-  auto* ps = root.addComponent<platform::ParticleSystem>();
-  ps->looping = false;
-  ps->duration = 0.3f;
-  ps->rateOverTime = 0.0f;
-  ps->bursts.push_back({0.0f, 10});
-  ps->startLifetime = platform::MinMaxFloat(0.3f);
-  ps->startSize = platform::MinMaxFloat::between(0.1f, 0.25f);
-  ps->startSpeed = platform::MinMaxFloat::between(3.0f, 7.0f);
-  ps->startColor = platform::MinMaxColor(kBulletCore);
-  ps->sortingOrder = 20;
-  platform::SceneObject* blast = root.world().createObject("Blast", &root);
-  blast->setLayer(core::layers::kWeapon[0]);
-  auto* trigger = blast->addComponent<platform::CircleCollider>();
-  trigger->setRadius(kHitBurstRadius);
-  trigger->setTrigger(true);
-  auto* push = blast->addComponent<platform::PointEffector>();
-  push->setForceMagnitude(kHitBurstPush);
-  push->setColliderMask(core::layers::bit(core::layers::kBody[1]) | core::layers::bit(core::layers::kBody[2]) |
-                        core::layers::bit(core::layers::kBody[3]));
-}
+void buildBurst(platform::SceneObject& root) { kit::buildHitBurst(root, kBulletCore, kHitBurstPush, kHitBurstRadius); }
 
 }  // namespace
 
