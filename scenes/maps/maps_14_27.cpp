@@ -74,8 +74,9 @@ void map14(SceneObject& root) {
   lavaPit(root, 12.5f, 16.5f, -7.0f, cliff);
   ground(root, -21.0f, -16.5f, 8.0f, cliff);
   ground(root, 16.5f, 21.0f, 8.0f, cliff);
-  slab(root, kPlatform, -16.5f, -12.5f, -1.0f, 0.6f, cliff);
-  slab(root, kPlatform, 12.5f, 16.5f, -1.0f, 0.6f, cliff);
+  // Narrow ledges: under a ledge as wide as the pit a fighter hung, pinned by its own arm.
+  slab(root, kPlatform, -16.5f, -14.5f, -1.0f, 0.6f, cliff);
+  slab(root, kPlatform, 14.5f, 16.5f, -1.0f, 0.6f, cliff);
   slab(root, kPlatform, -3.0f, 3.0f, 4.0f, 0.6f, cliff);
 }
 

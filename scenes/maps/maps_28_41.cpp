@@ -201,8 +201,9 @@ void map39(SceneObject& root) {
   lava(root, {0.0f, -10.25f}, {16.0f, 1.5f});
   closedBox(root, 12.0f, {c(0.3f, 0.35f, 0.45f)});
   slab(root, kPlatform, -6.0f, 6.0f, -4.0f, 0.8f, rock);
-  slab(root, kPlatform, -16.0f, -11.0f, 2.0f, 0.6f, rock);
-  slab(root, kPlatform, 11.0f, 16.0f, 2.0f, 0.6f, rock);
+  // Short side slabs: under longer ones a fighter hung at their outer ends, or waited on top.
+  slab(root, kPlatform, -15.0f, -12.0f, 2.0f, 0.6f, rock);
+  slab(root, kPlatform, 12.0f, 15.0f, 2.0f, 0.6f, rock);
 }
 
 // 40: stepping stones over a chasm, at varied heights, around one wide stone in the middle.

@@ -1,7 +1,8 @@
 // Fights on the maps whose layouts once let a computer fighter wait out of reach: on map 22 a
 // fighter on a slab over the middle island lost sight of its enemy below it and stood 13.6 s; on
-// map 26 one wedged between a stack of ice blocks and the floe above it for 9.7 s. Each fight is
-// the seeded one that showed it, run to its end.
+// map 26 one wedged between a stack of ice blocks and the floe above it for 9.7 s; on maps 16
+// and 39 fighters hung under wide ledges, pinned by their own arms (5.8 s and 18.8 s). Each fight
+// is the seeded one that showed it, run to its end.
 #include <gtest/gtest.h>
 
 #include "tools/fight_sim/fight_run.hpp"
@@ -20,6 +21,8 @@ TEST(MapStandStill, NoComputerFighterWaitsOutOfReachWhereTheMapsOnceLetItHide) {
   const Case cases[] = {
       {22, Matchup::Level2Vs2, 1},
       {26, Matchup::IdleHuman, 6},
+      {16, Matchup::Level2Vs0, 9},
+      {39, Matchup::IdleHuman, 17},
   };
   Options base;
   base.steps = 9000;  // three minutes, as the table runs them
