@@ -4,35 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/world.hpp"
+#include "tests/support/new_counter.hpp"
 
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounts = false;
-#else
-constexpr bool kCounts = true;
-// The replacements pair malloc with free on purpose, which the compiler cannot see across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+using test_support::new_counter::allocations;
+using test_support::new_counter::counting;
+using test_support::new_counter::kCounts;
 
 namespace platform {
 namespace {

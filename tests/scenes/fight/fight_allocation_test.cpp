@@ -9,8 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <memory>
 #include <vector>
 
@@ -23,33 +21,11 @@
 #include "scenes/fight/fight_scene.hpp"
 #include "scenes/registry/register_scenes.hpp"
 #include "tests/support/harness.hpp"
+#include "tests/support/new_counter.hpp"
 
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-// Every operator new of the process counts while asked: the game's and the engine's own
-// allocations. (Box2D's internal buffers go through malloc and grow on their own to the largest
-// the fight has needed; its contact blocks are taken ahead when the physics world starts.)
-// The sanitizers replace operator new themselves.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounts = false;
-#else
-constexpr bool kCounts = true;
-// The replacements pair malloc with free on purpose, which the compiler cannot see across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+using test_support::new_counter::allocations;
+using test_support::new_counter::counting;
+using test_support::new_counter::kCounts;
 
 namespace {
 
