@@ -164,7 +164,7 @@ void buildCannon(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   auto* autoFire = root.addComponent<InstanteProjectil>();
   autoFire->arme = &root;

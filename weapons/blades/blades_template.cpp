@@ -100,7 +100,7 @@ BladeParts buildBlade(platform::SceneObject& o, float side) {
   hinge->setAnchor({0.0f, 0.0f});
   hinge->setAutoConnectedAnchor(false);  // a caught blade snaps back into the palm
   hinge->setConnectedAnchor({0.0f, 0.0f});
-  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(o, kDamage, kChoc);
   auto* marker = o.addComponent<core::teleportable>();
   return {body, hinge, picture, hit, marker};
 }

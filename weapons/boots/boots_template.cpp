@@ -139,7 +139,7 @@ Boot makeBoot(platform::SceneObject& o) {
   hinge->setAnchor({0.0f, 0.0f});
   hinge->setLimits(-kAnklePlay, kAnklePlay);
   hinge->setUseLimits(true);
-  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(o, kDamage, kChoc);
   auto* foot = o.addComponent<core::Pied>();
   foot->puissanceJump = kHeadLift;
   auto* col = o.addComponent<BootsCol>();

@@ -117,7 +117,7 @@ Glove buildGlove(platform::SceneObject& o) {
             {0.0f, -kGloveRadius * 0.9f});
   auto* hinge = o.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = kit::addHit(o, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(o, kDamage, kChoc);
 
   platform::SceneObject* flux = o.world().createObject(std::string(kFluxObject), &o);
   auto* ps = flux->addComponent<platform::ParticleSystem>();
@@ -185,7 +185,7 @@ void buildPunch(platform::SceneObject& root) {
   auto* glow = addSprite(root, platform::SpriteShape::Circle, {kPunchRadius * 2.0f, kPunchRadius * 2.0f},
                          teamColours().Colors[0], kOrderPunch);
   addSprite(root, platform::SpriteShape::Circle, {kPunchRadius, kPunchRadius}, kAir, kOrderPunch + 1);
-  auto* hit = kit::addHit(root, kPunchDamage, {kPunchChoc, kPunchChoc, kPunchChoc, kPunchChoc});
+  auto* hit = kit::addHit(root, kPunchDamage, kPunchChoc);
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();
   colour->sp = glow->ref<platform::Sprite>();

@@ -253,7 +253,7 @@ void buildCards(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = kit::addHit(root, kHandDamage, {kHandChoc, kHandChoc, kHandChoc, kHandChoc});
+  auto* hit = kit::addHit(root, kHandDamage, kHandChoc);
 
   auto* power = root.addComponent<CardAbility>();
   power->rb = body;

@@ -36,6 +36,8 @@ namespace weapons {
 
 namespace {
 
+using kit::addHit;
+
 using kit::addSprite;
 
 using platform::Color;
@@ -70,10 +72,6 @@ constexpr int kOrderHandle = 6, kOrderBlade = 7, kOrderHub = 8;
 const core::WeaponData& sawData() {
   static const core::WeaponData data{{kDuration}, {kCooldown}, {Color{1.0f, 1.0f, 1.0f, 1.0f}}};
   return data;
-}
-
-core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  return kit::addHit(o, damage, {choc, choc, choc, choc});
 }
 
 void buildSaw(platform::SceneObject& root) {

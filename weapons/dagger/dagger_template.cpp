@@ -113,7 +113,7 @@ void buildDagger(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   auto* controller = root.addComponent<DaggerCont>();
   auto* dash = root.addComponent<DaggerDash>();

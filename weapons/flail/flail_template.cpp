@@ -151,7 +151,7 @@ void buildFlail(platform::SceneObject& root) {
   joint->setConnectedAnchor({0.0f, 0.0f});
   joint->setDistance(kRope);
 
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   auto* power = root.addComponent<FlailExplosion>();
   power->flail = controller;

@@ -36,6 +36,8 @@ namespace weapons {
 
 namespace {
 
+using kit::addHit;
+
 using kit::addSprite;
 
 using platform::Color;
@@ -94,10 +96,6 @@ const core::ParticleConteneur& gemEffects() {
 }
 
 Color faded(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-
-core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  return kit::addHit(o, damage, {choc, choc, choc, choc});
-}
 
 void buildGauntlet(platform::SceneObject& root) {
   platform::World& world = root.world();

@@ -149,7 +149,7 @@ void buildGuitar(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   auto* power = root.addComponent<GuitareAbilities>();
   power->arme = &root;

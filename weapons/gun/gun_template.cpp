@@ -201,7 +201,7 @@ void buildGun(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = kit::addHit(root, kDamage, {kChocGun, kChocGun, kChocGun, kChocGun});
+  auto* hit = kit::addHit(root, kDamage, kChocGun);
 
   auto* autoFire = root.addComponent<InstanteProjectil>();
   autoFire->arme = &root;

@@ -33,6 +33,8 @@ namespace weapons {
 
 namespace {
 
+using kit::addHit;
+
 using kit::addSprite;
 
 using platform::Color;
@@ -76,10 +78,6 @@ const core::WeaponData& hammerData() {
 const core::ParticleConteneur& spinEffects() {
   static const core::ParticleConteneur list{{&hammerSpinTemplate()}};
   return list;
-}
-
-core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  return kit::addHit(o, damage, {choc, choc, choc, choc});
 }
 
 void buildHammer(platform::SceneObject& root) {

@@ -192,7 +192,7 @@ void buildHarp(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   InstanteProjectil* note = addShot(root, body, &spawn->transform(), notes(), kNotePool, kNoteImpulse);
   InstanteProjectil* trill = addShot(root, body, &spawn->transform(), trills(), kTrillPool, kTrillImpulse);

@@ -117,7 +117,7 @@ void buildIceCream(platform::SceneObject& root) {
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
 
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   auto* toss = root.addComponent<InstanteProjectil>();
   toss->arme = &root;

@@ -37,6 +37,8 @@ namespace weapons {
 
 namespace {
 
+using kit::addHit;
+
 using kit::addSprite;
 
 using platform::Color;
@@ -90,10 +92,6 @@ const core::ParticleConteneur& effects() {
   static const core::ParticleConteneur list{{&ironHandFlameTemplate(), &ironHandFireballTemplate(),
                                              &ironHandJetTemplate(), &ironHandLaserTemplate()}};
   return list;
-}
-
-core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float choc) {
-  return kit::addHit(o, damage, {choc, choc, choc, choc});
 }
 
 void buildIronHand(platform::SceneObject& root) {

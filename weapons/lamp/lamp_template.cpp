@@ -114,7 +114,7 @@ void buildLamp(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
 
   auto* power = flame->addComponent<LampAbilities>();
   power->arme = &root;

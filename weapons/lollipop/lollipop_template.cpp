@@ -202,7 +202,7 @@ void buildBlast(platform::SceneObject& root) {
   addSprite(root, platform::SpriteShape::Circle, {kBlastRadius * 2.0f, kBlastRadius * 2.0f}, kCandy, kOrderEffect + 1);
   addSprite(root, platform::SpriteShape::Circle, {kBlastRadius, kBlastRadius}, kSwirl, kOrderEffect + 2);
 
-  auto* hit = kit::addHit(root, kBlastDamage, {kBlastChoc, kBlastChoc, kBlastChoc, kBlastChoc});
+  auto* hit = kit::addHit(root, kBlastDamage, kBlastChoc);
 
   auto* colour = root.addComponent<core::SpriteColTeam>();
   colour->colTeam = &teamColours();

@@ -131,7 +131,7 @@ void buildPotion(platform::SceneObject& root) {
 
   auto* hinge = root.addComponent<platform::HingeJoint>();
   hinge->setAnchor({0.0f, 0.0f});
-  auto* hit = kit::addHit(root, kDamage, {kChoc, kChoc, kChoc, kChoc});
+  auto* hit = kit::addHit(root, kDamage, kChoc);
   hit->hineriteExplPlayer = false;
   hit->ColPartPrefab = &potionFlaskBurstTemplate();
 

@@ -66,6 +66,10 @@ void buildHitBurst(platform::SceneObject& root, platform::Color colour, float pu
                             core::layers::bit(core::layers::kBody[3]));
 }
 
+core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float push) {
+  return addHit(o, damage, HitPush{push, push, push, push});
+}
+
 const core::ColorSheme& teamColours() {
   static const core::ColorSheme colours{{platform::Color{0.3f, 0.75f, 1.0f, 1.0f}, platform::Color{1.0f, 0.35f, 0.25f, 1.0f},
                                          platform::Color{0.4f, 1.0f, 0.45f, 1.0f}, platform::Color{0.85f, 0.45f, 1.0f, 1.0f}}};

@@ -35,6 +35,8 @@ platform::AudioClipRef sweepClip(std::string_view name, float seconds, float lou
 
 // A hit component doing `damage` with the given pushes and the shared clash and hit sounds.
 core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, HitPush push);
+// The same, pushing everything it strikes alike.
+core::CollisionWeapon* addHit(platform::SceneObject& o, float damage, float push);
 
 // The burst a projectile's hit leaves (its hit component's burst template, one per pooled shot):
 // a puff of `colour` particles and a blast of `push` within `radius` metres that throws the

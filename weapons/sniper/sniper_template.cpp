@@ -166,7 +166,7 @@ void buildBullet(platform::SceneObject& root) {
   addSprite(root, platform::SpriteShape::Capsule, Vec2{kBulletLength, kBulletWidth} * 0.6f, kBulletCore,
             kOrderBullet + 1);
 
-  auto* hit = kit::addHit(root, kBulletDamage, {kBulletChoc, kBulletChoc, kBulletChoc, kBulletChoc});
+  auto* hit = kit::addHit(root, kBulletDamage, kBulletChoc);
   hit->hineriteExplPlayer = false;
   hit->ColPartPrefab = &sniperBulletBurstTemplate();
 
@@ -246,7 +246,7 @@ void buildSniper(platform::SceneObject& root) {
   auto* hinge2 = root.addComponent<platform::HingeJoint>();
   hinge2->setAnchor(kHand2);
 
-  auto* hit = kit::addHit(root, kButtDamage, {kChocButt, kChocButt, kChocButt, kChocButt});
+  auto* hit = kit::addHit(root, kButtDamage, kChocButt);
 
   auto* shoot = root.addComponent<ShootSniper>();
   shoot->arme = &root;
