@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/store/game_manager.hpp"
+#include "menus/accessories/adapt_skin.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/menu_select.hpp"
 #include "menus/menu_settings.hpp"
@@ -52,6 +53,11 @@ void MenuSelect::placeSkinCopy(SceneObject* head, SceneObject* item, int accesso
   SceneObject* copy = copyUnder(*picture, *head, s::kAccessoryCopyShrink);
   if (!copy) return;
   SetSkin(copy, accessoryNumber);
+  // The copy takes the colour of the head it sits on (the preview's first body-part sprite).
+  if (auto* follow = copy->getComponent<accessories::adaptSkin>(); follow && menuManag) {
+    const auto& parts = head == tete1.get() ? menuManag->spritePerso1 : menuManag->spritePerso2;
+    if (!parts.empty()) follow->tete = parts.front();
+  }
   copy->setActive(true);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/accessories/adapt_skin.hpp"
 #include "menus/preview_placement.hpp"
 #include "menus/unlock_shade.hpp"
 #include "platform/render/sprite.hpp"
@@ -231,6 +232,13 @@ void drawAccessoryArt(SceneObject& root, int accessory) {
   if (!drawing) return;
   drawing->transform().setLocalPose({f.drawing.position.x, f.drawing.position.y, 0.0f}, f.drawing.degrees);
   drawing->transform().setLocalScale({f.drawing.scale, f.drawing.scale, 1.0f});
+  // A preview's copy follows its head's colour as the menu changes it; the pickers name the head.
+  const scenes::accessories::AccessoryTint tint = scenes::accessories::accessoryTint(*drawing, accessory);
+  if (tint.headColour) {
+    auto* follow = root.addComponent<menus::accessories::adaptSkin>();
+    follow->sp = {tint.headColour, tint.tone};
+    follow->iron = tint.tone != nullptr;
+  }
 }
 
 const Template& registered(std::string name, std::function<void(SceneObject&)> build) {

@@ -13,11 +13,13 @@
 
 #include "core/game_settings.hpp"
 #include "core/store/game_manager.hpp"
+#include "menus/accessories/adapt_skin.hpp"
 #include "menus/item_info.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/menu_select.hpp"
 #include "menus/menu_settings.hpp"
 #include "menus/unlockables.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/storage/preferences_store.hpp"
 #include "platform/storage/save_game_store.hpp"
@@ -463,6 +465,30 @@ TEST(MenuPreview, EveryAccessoryLandsOnThePreviewHeadAsTheFightWearsIt) {
       EXPECT_NEAR(onHead.y, local.y, 1e-3f);
     }
   }
+}
+
+// A preview's accessory that takes its wearer's colour follows the preview head while the menu
+// recolours it; one of its own colour keeps it.
+TEST(MenuPreview, AnAccessoryCopyFollowsThePreviewHeadsColour) {
+  Picker p;
+  menus::MenuSelect& pick = p.pick();
+  const platform::Color painted{0.2f, 0.9f, 0.3f, 1.0f};
+  int followers = 0;
+  for (int n = 2; n <= scenes::accessories::kAccessoryCount; ++n) {
+    SCOPED_TRACE(n);
+    p.m.gm()->AccesorieR = n;
+    pick.InstanteSkinRed();
+    SceneObject& copy = pick.tete2->transform().child(0)->object();
+    auto* follow = copy.getComponent<menus::accessories::adaptSkin>();
+    if (!follow) continue;
+    ++followers;
+    ASSERT_FALSE(follow->sp.empty());
+    EXPECT_EQ(follow->tete.get(), p.menu().spritePerso2.front().get());
+    p.menu().spritePerso2.front()->color = painted;
+    p.m.h.frames(1, kFrame);
+    EXPECT_EQ(follow->sp[0]->color, painted);
+  }
+  EXPECT_GT(followers, 0);
 }
 
 TEST(MenuPreview, ChosenWeaponAndAccessoryShowOnThePreviewAtTheNextStart) {
