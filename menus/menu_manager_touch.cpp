@@ -9,11 +9,10 @@
 #include "menus/menu_manager.hpp"
 #include "menus/menu_select.hpp"
 #include "menus/menu_settings.hpp"
+#include "menus/touch_hit.hpp"
 #include "menus/unlockables.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/physics/physics_world.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
@@ -35,11 +34,7 @@ constexpr int kColours = 0, kWeapons = 1, kSkins = 2;
 }  // namespace
 
 void MenuManager::handleMenuTouch(platform::Vec3 screen) {
-  auto* physics = world().system<platform::PhysicsWorld>();
-  platform::SceneObject* camObject = world().find(core::settings::kCameraObject);
-  auto* camera = camObject ? camObject->getComponent<platform::Camera>() : nullptr;
-  platform::Collider* hit =
-      physics && camera ? physics->overlapPoint(camera->screenToWorldPoint({screen.x, screen.y})) : nullptr;
+  platform::Collider* hit = colliderUnderTouch(world(), {screen.x, screen.y});
   if (hit) {
     const std::string name = hit->object().name;  // the actions may rename nothing, but keep a copy
     core::GameManager* gm = store();

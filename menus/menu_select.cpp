@@ -11,12 +11,11 @@
 #include "menus/memb.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/menu_settings.hpp"
+#include "menus/touch_hit.hpp"
 #include "menus/unlockables.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/physics/physics_world.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/ui/scroll_view.hpp"
@@ -79,11 +78,7 @@ void MenuSelect::onFrame() {
 }
 
 SceneObject* MenuSelect::hitAt(float x, float y) const {
-  auto* physics = world().system<platform::PhysicsWorld>();
-  SceneObject* camObject = world().find(core::settings::kCameraObject);
-  auto* camera = camObject ? camObject->getComponent<platform::Camera>() : nullptr;
-  if (!physics || !camera) return nullptr;
-  platform::Collider* hit = physics->overlapPoint(camera->screenToWorldPoint({x, y}));
+  platform::Collider* hit = colliderUnderTouch(world(), {x, y});
   return hit ? &hit->object() : nullptr;
 }
 

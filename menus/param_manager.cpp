@@ -8,11 +8,10 @@
 #include "core/store/game_manager.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/menu_settings.hpp"
+#include "menus/touch_hit.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/physics/physics_world.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
@@ -165,12 +164,8 @@ void ParamManager::refreshRulesPanel() {
 
 void ParamManager::handleRulesTouch(platform::Vec2 screen) {
   core::GameManager* gm = Gmanaj.get();
-  auto* physics = world().system<platform::PhysicsWorld>();
-  if (!gm || !physics) return;
-  platform::Camera* camera = nullptr;
-  if (platform::SceneObject* o = world().find(core::settings::kCameraObject)) camera = o->getComponent<platform::Camera>();
-  if (!camera) return;
-  platform::Collider* hit = physics->overlapPoint(camera->screenToWorldPoint(screen));
+  if (!gm) return;
+  platform::Collider* hit = colliderUnderTouch(world(), screen);
   if (!hit) return;
   const std::string& name = hit->object().name;
   bool* rule = nullptr;
