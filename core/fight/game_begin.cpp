@@ -14,7 +14,6 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"
-#include "platform/render/sprite.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/scene_object.hpp"
@@ -122,20 +121,9 @@ bool GameBegin::buildSurvivalMap() {
 }
 
 void GameBegin::applyOutlines() {
-  for (int slot = 0; slot < settings::kSlotCount; ++slot) {
-    platform::SceneObject* root = Player[static_cast<std::size_t>(slot)].get();
-    if (!root) continue;
-    const int outline = gameManager->outlineOf(slot);
-    if (outline != s::kOutlineNone && outline != s::kOutlineWhite) continue;
-    for (Articulation* marker : root->getComponentsInChildren<Articulation>(true)) {
-      platform::SceneObject& o = marker->object();
-      if (outline == s::kOutlineNone) {
-        world().destroy(&o);
-      } else {
-        for (platform::Sprite* sprite : o.getComponents<platform::Sprite>()) sprite->color = {1.0f, 1.0f, 1.0f, 1.0f};
-      }
-    }
-  }
+  for (int slot = 0; slot < settings::kSlotCount; ++slot)
+    if (platform::SceneObject* root = Player[static_cast<std::size_t>(slot)].get())
+      applyOutline(*root, gameManager->outlineOf(slot));
 }
 
 void GameBegin::buildMap() {

@@ -12,10 +12,15 @@ platform::Sprite* findPicture(const platform::SceneObject& holder) {
 }
 
 void mirrorPicture(const platform::Sprite& picture, bool flipX, bool flipY) {
-  picture.object().forEachComponent<platform::Sprite>([&](platform::Sprite* s) {
+  // The picture's pieces and the rims on its outline child, which share the picture's origin
+  // (run every step by the turning components: walked without gathering a list).
+  auto mirror = [&](platform::Sprite* s) {
     s->flipX = flipX;
     s->flipY = flipY;
-  });
+  };
+  const platform::SceneObject& o = picture.object();
+  o.forEachComponent<platform::Sprite>(mirror);
+  for (const platform::Transform* child : o.transform().children()) child->object().forEachComponent<platform::Sprite>(mirror);
 }
 
 core::PlayerDirection* findWearer(const platform::SceneObject& holder) {

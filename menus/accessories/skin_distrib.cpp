@@ -1,6 +1,7 @@
 #include "menus/accessories/skin_distrib.hpp"
 
 #include "core/fight/fight_lookup.hpp"
+#include "core/fighter/articulation.hpp"
 #include "core/store/game_manager.hpp"
 #include "menus/accessories/accessory_settings.hpp"
 #include "platform/runtime/scene_object.hpp"
@@ -16,7 +17,11 @@ void SkinDistrib::onStart() {
   if (!store) return;
   const std::array<int, 4> numbers = {store->AccesorieB, store->AccesorieR, store->AccesorieG, store->AccesorieP};
   const std::array<platform::SceneObject*, 4> heads = {tete1.get(), tete2.get(), tete3.get(), tete4.get()};
-  for (std::size_t k = 0; k < heads.size(); ++k) placeOn(heads[k], numbers[k]);
+  // The fight set-up has applied each slot's outline to its fighter already; the accessory's rims
+  // take the same.
+  for (std::size_t k = 0; k < heads.size(); ++k)
+    if (platform::SceneObject* copy = placeOn(heads[k], numbers[k]))
+      core::applyOutline(*copy, store->outlineOf(static_cast<int>(k)));
 }
 
 platform::SceneObject* SkinDistrib::placeOn(platform::SceneObject* head, int number) {

@@ -2,6 +2,7 @@
 // SkinDistrib: puts the chosen accessories on the heads of a fight scene's four fighters when it
 // starts. Player k's accessory number a (the store's AccesorieB, R, G, P: 1 none) places a copy of
 // SkinList[a - 1] on head k when 2 <= a <= the length of SkinList; any other number places nothing.
+// The copy's rims take player k's outline option, as the fighter's own do.
 // Absent fighters are removed by the fight set-up, their accessory with them.
 #include <array>
 #include <vector>

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/fighter/articulation.hpp"
+#include "core/fighter/colour_settings.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "platform/runtime/world.hpp"
@@ -43,8 +45,8 @@ std::span<const AccessoryArt* const> accessoryCatalogue() {
   return all;
 }
 
-// The pieces' sprites come first on the picture, in table order (sprite k is piece k), then the
-// rims; rims draw behind every piece, the pieces in table order above them.
+// The pieces' sprites are the picture's own, in table order (sprite k is piece k); the rims draw
+// behind every piece, the pieces in table order above them.
 platform::SceneObject* drawAccessory(platform::World& world, platform::SceneObject& parent, int number,
                                      int sortingOrder) {
   if (number > kAccessoryCount) return nullptr;
@@ -57,9 +59,16 @@ platform::SceneObject* drawAccessory(platform::World& world, platform::SceneObje
     pieceSprite(piece, *sprite);
     sprite->sortingOrder = order++;
   }
+  // The rims sit on a child carrying the fighter's outline marker, so the fight's outline option
+  // (none, black, white) reaches them as it reaches the fighter's own rims.
+  platform::SceneObject* rims = nullptr;
   for (const Piece& piece : art->pieces) {
     if (!piece.rim) continue;
-    auto* rim = picture->addComponent<platform::Sprite>();
+    if (!rims) {
+      rims = world.createObject(std::string(core::colour_settings::kOutlineName), picture);
+      rims->addComponent<core::Articulation>();
+    }
+    auto* rim = rims->addComponent<platform::Sprite>();
     rimSprite(piece, kRimWidth, kRimColour, *rim);
     rim->sortingOrder = sortingOrder;
   }

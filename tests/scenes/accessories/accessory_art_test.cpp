@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/fighter/articulation.hpp"
+#include "core/fighter/colour_settings.hpp"
 #include "menus/accessories/dir_adapat_skin.hpp"
 #include "menus/accessories/get_color.hpp"
 #include "menus/accessories/skin_orientation.hpp"
@@ -78,11 +80,20 @@ TEST(AccessoryArt, EveryNumberDrawsOnePictureObjectAroundTheHeadInItsOwnOrderRan
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->name, art::accessoryName(number));
     EXPECT_EQ(picture->transform().parent(), &parent->transform());
-    EXPECT_TRUE(picture->transform().children().empty());  // one object: mirroring turns it whole
     const platform::Vec3 at = picture->transform().localPosition();
     EXPECT_EQ(at.x, 0.0f);
     EXPECT_EQ(at.y, 0.0f);
-    const std::vector<Sprite*> sprites = picture->getComponents<Sprite>();
+    // At most one child: the rims, at the picture's origin (mirroring turns them with it) and
+    // marked as outline, so the fight's outline option reaches them.
+    ASSERT_LE(picture->transform().children().size(), 1u);
+    for (const platform::Transform* child : picture->transform().children()) {
+      EXPECT_EQ(child->object().name, core::colour_settings::kOutlineName);
+      EXPECT_NE(child->object().getComponent<core::Articulation>(), nullptr);
+      EXPECT_EQ(child->localPosition().x, 0.0f);
+      EXPECT_EQ(child->localPosition().y, 0.0f);
+      EXPECT_FALSE(child->object().getComponents<Sprite>().empty());
+    }
+    const std::vector<Sprite*> sprites = picture->getComponentsInChildren<Sprite>(true);
     ASSERT_FALSE(sprites.empty());
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     for (const Sprite* s : sprites) {

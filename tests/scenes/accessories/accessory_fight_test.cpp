@@ -102,6 +102,35 @@ TEST(AccessoriesInAFight, EachFighterWearsItsOwnOnItsHeadColouredFromTheHead) {
   resetStores();
 }
 
+TEST(AccessoriesInAFight, TheirRimsTakeTheWearersOutline) {
+  struct Case {
+    int outline;  // 0 none, 1 black, 2 white
+    bool rims;
+    platform::Color colour;
+  };
+  const Case cases[4] = {{0, false, {}}, {2, true, {1.0f, 1.0f, 1.0f, 1.0f}}, {1, true, {0.0f, 0.0f, 0.0f, 1.0f}},
+                         {2, true, {1.0f, 1.0f, 1.0f, 1.0f}}};
+  auto h = loadFight({2, 14, 2, 21});  // a cap, a Santa hat, a cap, a halo: all rimmed
+  for (int i = 0; i < 4; ++i) core::GameManager::instance->outlineOf(i) = cases[i].outline;
+  h->steps(5);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kFighters[i]);
+    core::PlayerDirection* hub = hubOf(h->world(), kFighters[i]);
+    ASSERT_TRUE(hub && hub->tete);
+    const std::vector<SceneObject*> worn = accessoriesOn(hub->tete->object());
+    ASSERT_EQ(worn.size(), 1u);
+    SceneObject& picture = worn[0]->transform().children()[0]->object();
+    const auto& rims = picture.transform().children();
+    ASSERT_EQ(rims.size(), cases[i].rims ? 1u : 0u);
+    for (const platform::Transform* rim : rims) {
+      ASSERT_FALSE(rim->object().getComponents<platform::Sprite>().empty());
+      for (const platform::Sprite* sprite : rim->object().getComponents<platform::Sprite>())
+        EXPECT_EQ(sprite->color, cases[i].colour);
+    }
+  }
+  resetStores();
+}
+
 TEST(AccessoriesInAFight, NoneZeroNegativeAndNumbersAboveTheListPlaceNothing) {
   auto h = loadFight({1, 0, -4, art::kAccessoryCount + 1});
   h->steps(5);
@@ -175,6 +204,9 @@ TEST(AccessoriesInAFight, TheyFollowTheHeadAndTurnWithTheFighter) {
       const float x = w.hub->direction.x;
       if (x != 0.0f && (x < 0.0f) == (w.previousX < 0.0f) && w.previousX != 0.0f) {
         EXPECT_EQ(w.picture->flipX, x < 0.0f) << "step " << step;
+        for (const platform::Transform* rims : w.picture->object().transform().children())
+          for (const platform::Sprite* rim : rims->object().getComponents<platform::Sprite>())
+            EXPECT_EQ(rim->flipX, w.picture->flipX) << "a rim turned apart from its piece, step " << step;
         (x < 0.0f ? mirroredSteps : unmirroredSteps) += 1;
       }
       w.previousX = x;
