@@ -41,7 +41,8 @@ const Color kSky{0.62f, 0.74f, 0.86f, 1.0f};
 const Color kFace = Color::rgb(245, 245, 245);
 const Color kOutline{0.0f, 0.0f, 0.0f, 1.0f};
 const Color kLabel{0.05f, 0.05f, 0.1f, 1.0f};
-// Four fighters, their accessories and weapons for the fight frames.
+// Four fighters, their accessories, weapons and outlines (black, white, none, black) for the fight frames.
+constexpr int kFightOutlines[4] = {1, 2, 0, 1};
 constexpr int kFightAccessories[4] = {7, 25, 34, 14};
 constexpr int kFightWeapons[4] = {1, 2, 3, 4};
 
@@ -109,6 +110,7 @@ bool drawFight(const std::filesystem::path& folder) {
     gm.TeamPl[static_cast<std::size_t>(i)] = i;
     gm.weaponOf(i) = kFightWeapons[i];
     gm.accessoryOf(i) = kFightAccessories[i];
+    gm.outlineOf(i) = kFightOutlines[i];
   }
   gm.Mode = 4;
   gm.map = 0;
