@@ -145,7 +145,7 @@ void MenuSelect::SetWeapon(SceneObject* copy, int weaponNumber, int side) {
     if (second) second->setActive(true);
     return;
   }
-  platform::log::warning(std::string(s::kLogUnplacedWeapon) + std::to_string(weaponNumber));
+  platform::log::warning(s::kLogUnplacedWeapon, weaponNumber);
 }
 
 void MenuSelect::SetSkin(SceneObject* copy, int accessoryNumber) {

@@ -104,7 +104,7 @@ void Unlockables::finishInterruptedPurchase() {
   if ((kind == s::kPurchaseWeapon || kind == s::kPurchaseSkin) && validIndex(flags, index)) {
     flags[static_cast<std::size_t>(index)] = true;
     if (!saveFlags(kind)) return;  // tried again at the next start
-    platform::log::info(std::string(s::kLogPurchaseFinished) + std::to_string(index));
+    platform::log::info(s::kLogPurchaseFinished, index);
   }
   clearPurchaseRecord();
 }

@@ -146,9 +146,9 @@ const platform::Template& weaponTemplate(int number) {
   const WeaponEntry* e = weaponEntry(number);
   if (e && e->build) return e->build();
   if (e)
-    platform::log::info("weapon table: weapon not built yet, equipping the sword instead: " + std::to_string(number));
+    platform::log::info("weapon table: weapon not built yet, equipping the sword instead: ", number);
   else
-    platform::log::warning("weapon table: no weapon of number " + std::to_string(number));
+    platform::log::warning("weapon table: no weapon of number ", number);
   return swordTemplate();
 }
 

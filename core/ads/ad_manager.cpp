@@ -130,7 +130,7 @@ void AdManager::LoadRewardedAd() { service()->loadRewarded(adUnitRewarded); }
 void AdManager::onLoadFailed(void (AdManager::*reload)(), std::string_view invokeName) {
   ++retryAttempt;
   float delay = retryDelay(retryAttempt);
-  log::info(std::string(settings::kLogAdLoadFailed) + std::to_string(delay));
+  log::info(settings::kLogAdLoadFailed, delay);
   invoke(invokeName, delay, reload);
 }
 

@@ -96,7 +96,7 @@ void radarDetect::ReceiveRadar(int weight, int kind) {
   // A sensor placed beyond the reading line would write outside it: its readings are dropped.
   const int entry = kLineOffset - weight;
   if (entry < 0 || entry >= static_cast<int>(percLine.size())) {
-    platform::log::warning(std::string(kLogRadarWeightOutside) + std::to_string(weight));
+    platform::log::warning(kLogRadarWeightOutside, weight);
     return;
   }
   const int keys = radarVisual.length();
@@ -122,7 +122,7 @@ void radarDetect::ReceiveRadar(int weight, int kind) {
         break;
       case kSolid:
         score += static_cast<float>(i - 6);
-        platform::log::info(std::string(kLogRadarSolid) + std::to_string(i));
+        platform::log::info(kLogRadarSolid, i);
         break;
       default:
         break;

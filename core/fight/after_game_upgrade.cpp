@@ -62,7 +62,7 @@ void AfterGameUpgrade::addGoldF(int gain) {
 }
 
 void AfterGameUpgrade::addExpF(int gain) {
-  platform::log::info(std::string(kLogExpGain) + std::to_string(gain));
+  platform::log::info(kLogExpGain, gain);
   // The suffix is the experience entry's own key.
   setTexts(addExp, 0, 1, std::string(kGainPrefix) + std::to_string(gain) + std::string(settings::kKeyExp));
 }

@@ -61,7 +61,7 @@ void endgame::onStep() {
   } else {
     float damage = gManag->damageMult * kHurtDamage;
     hp->ApplyDamage(damage);
-    platform::log::info(std::string(kLogKillZoneHurt) + std::to_string(damage));
+    platform::log::info(kLogKillZoneHurt, damage);
   }
 }
 

@@ -115,7 +115,7 @@ bool GameBegin::buildSurvivalMap() {
   if (survival)
     makeMapPart(*survival);
   else
-    platform::log::warning(std::string(kLogNoSurvivalTemplate) + std::to_string(gm.mapSurvival));
+    platform::log::warning(kLogNoSurvivalTemplate, gm.mapSurvival);
   setAllLimits(false);
   return true;
 }
@@ -136,11 +136,11 @@ void GameBegin::buildMap() {
     buildBuiltInMap(*row);
     return;
   }
-  platform::log::warning(std::string(kLogNoMapTemplate) + std::to_string(RandomMap));
+  platform::log::warning(kLogNoMapTemplate, RandomMap);
 }
 
 void GameBegin::buildBuiltInMap(const FightMap& map) {
-  platform::log::info(std::string(kLogMapBuilt) + std::to_string(map.number));
+  platform::log::info(kLogMapBuilt, map.number);
   setSky(map.skyStart, map.skyEnd);
   if (SwordCharge) {
     if (map.skyPosition) SwordCharge->transform().setPosition(*map.skyPosition);
@@ -160,7 +160,7 @@ void GameBegin::buildBuiltInMap(const FightMap& map) {
   if (map.prefab)
     makeMapPart(*map.prefab);
   else
-    platform::log::warning(std::string(kLogNoMapTemplate) + std::to_string(map.number));
+    platform::log::warning(kLogNoMapTemplate, map.number);
   moveToSpawns(map);
 }
 
@@ -216,7 +216,7 @@ void GameBegin::buildUserMap(int index) {
     const bool known = record.id >= 0 && static_cast<std::size_t>(record.id) < tile.size() &&
                        tile[static_cast<std::size_t>(record.id)];
     if (!known) {
-      platform::log::warning(std::string(s::kLogUnknownTile) + std::to_string(record.id));
+      platform::log::warning(s::kLogUnknownTile, record.id);
       continue;
     }
     platform::SceneObject* placed = makeMapPart(*tile[static_cast<std::size_t>(record.id)]);

@@ -61,7 +61,7 @@ int weaponChoose::weapSel(int number) {
   }
   const int r = platform::random().range(0, static_cast<int>(weaponAvailable.size()));
   const int index = weaponAvailable[static_cast<std::size_t>(r)];
-  platform::log::info(std::string(kLogRandomWeapon) + std::to_string(index));
+  platform::log::info(kLogRandomWeapon, index);
   return index;
 }
 
@@ -133,7 +133,7 @@ void weaponChoose::equip(int slot, int index, int limb, int limbSlot) {
   if (!root || !hub) return;
   const bool known = index >= 0 && static_cast<std::size_t>(index) < weapon.size() && weapon[static_cast<std::size_t>(index)];
   if (!known) {
-    platform::log::warning(std::string(kLogNoWeaponTemplate) + std::to_string(index));
+    platform::log::warning(kLogNoWeaponTemplate, index);
     return;
   }
   const platform::Template& t = *weapon[static_cast<std::size_t>(index)];

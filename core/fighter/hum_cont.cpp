@@ -77,7 +77,7 @@ void humCont::Init() {
       for (const auto& fighter : sMan->targets)
         if (fighter && fighter->Type == player_type::kHuman) ++numHumanJoueur;
   }
-  platform::log::info(std::string(kLogHumanCount) + std::to_string(numHumanJoueur));
+  platform::log::info(kLogHumanCount, numHumanJoueur);
 
   const StickChoice choice = chooseStick(PlayerOneOrTwo, numHumanJoueur, GameManag && GameManag->LeftUser, m);
   const bool left = choice.side == platform::StickSide::Left;

@@ -111,7 +111,7 @@ void applyFighterColours(PlayerDirection& fighter, std::string_view code, int te
   SpriteList parts = fighterPartSprites(root);
   if (teamColourIndex >= 0) {
     if (static_cast<std::size_t>(teamColourIndex) >= teamColours.size()) {
-      platform::log::warning(std::string(kLogTeamOutOfRange) + std::to_string(teamColourIndex));
+      platform::log::warning(kLogTeamOutOfRange, teamColourIndex);
     } else {
       colourParts(parts, code, &teamColours[static_cast<std::size_t>(teamColourIndex)]);
     }
@@ -156,13 +156,13 @@ void SetColour::onStart() {
       team = teamColour(teamOf(slot));
       // Without a colour for the team the parts stay as authored rather than take a code's colours.
       if (!team) {
-        platform::log::warning(std::string(kLogTeamOutOfRange) + std::to_string(teamOf(slot)));
+        platform::log::warning(kLogTeamOutOfRange, teamOf(slot));
         continue;
       }
     }
     const SpriteList& parts = partsOf(slot);
     if (!colourParts(parts, gameManager->colorOf(slot), team) && !parts.empty())
-      platform::log::warning(std::string(kLogCodeTooLong) + std::to_string(slot + 1));
+      platform::log::warning(kLogCodeTooLong, slot + 1);
   }
   for (int slot = settings::kSlotCount - 1; slot >= 0; --slot) colourJoints(partsOf(slot), jointsOf(slot));
 }

@@ -18,7 +18,7 @@ constexpr std::string_view kLogSpinStunEnd = "TournateState: spin stun over";
 }  // namespace
 
 void TournateState::ActivStun(float seconds) {
-  platform::log::info(std::string(kLogSpinStun) + std::to_string(seconds));
+  platform::log::info(kLogSpinStun, seconds);
   if (Active) return;
   for (platform::RigidBody* body : {Corps1, Corps2})
     if (body) body->setLinearDrag(kSpinDrag);

@@ -56,7 +56,7 @@ void animeFightData::onCreated() {
   const int count = static_cast<int>(lvlData->levels.size());
   const int pick = platform::random().range(0, count);
   Data = lvlData->levels[static_cast<std::size_t>(pick)];
-  platform::log::info(std::string(kLogLevelDrawn) + std::to_string(pick));
+  platform::log::info(kLogLevelDrawn, pick);
   if (!decode(Data)) return;
   writeStore();
   placeFighter();

@@ -26,7 +26,7 @@ void AdaptCollision::onCreated() {
 void AdaptCollision::AdaptLayer() {
   GameManager* store = findGameManager(world());
   if (!store || !store->bulletColWall) return;
-  platform::log::info(std::string(kLogAdaptLayer) + std::to_string(object().layer()));
+  platform::log::info(kLogAdaptLayer, object().layer());
   object().setLayer(poweredLayerOfWeaponLayer(object().layer()));
 }
 

@@ -49,7 +49,7 @@ void Effect::Init(platform::RigidBody* body, PlayerDirection* owner, int team) {
   for (auto& hit : colWeap) {
     if (!hit) continue;
     hit->teamEffect = team;
-    platform::log::info(std::string(kLogHitTeam) + std::to_string(team));
+    platform::log::info(kLogHitTeam, team);
     hit->ChangeExplosMask(owner);
     if (hit->AttackOnlyEnnemy && hit->RedContact)
       turnFlagsToEnemies(team, hit->BlueContact, hit->RedContact, hit->GreenContact, hit->PurpleContact);

@@ -23,7 +23,7 @@ void ParticleColTeam::InitColor(int team) {
   cin = ps->trails.colorOverLifetime.colorKeys();
   for (auto& key : cin) {
     key.color = teamColor;
-    platform::log::info(std::string(kLogTrailKeyRecoloured) + std::to_string(team));
+    platform::log::info(kLogTrailKeyRecoloured, team);
   }
   grad.setKeys(cin, cio);
   ps->trails.colorOverLifetime = grad;

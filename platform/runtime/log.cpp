@@ -22,6 +22,26 @@ void write(Level level, std::string_view message) {
   const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
+namespace {
+// Longer texts are rare (none of the game's own): they take the allocating path.
+constexpr std::size_t kNumberLineBytes = 256;
+
+template <class Number>
+void writeFormatted(Level level, std::string_view text, const char* format, Number number) {
+  char line[kNumberLineBytes];
+  const int n = std::snprintf(line, sizeof line, format, static_cast<int>(text.size()), text.data(), number);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof line) {
+    write(level, std::string_view(line, static_cast<std::size_t>(n)));
+    return;
+  }
+  write(level, std::string(text) + std::to_string(number));
+}
+}  // namespace
+
+void writeNumber(Level level, std::string_view text, long long number) {
+  writeFormatted(level, text, "%.*s%lld", number);
+}
+void writeNumber(Level level, std::string_view text, double number) { writeFormatted(level, text, "%.*s%f", number); }
 void info(std::string_view message) { write(Level::Info, message); }
 void warning(std::string_view message) { write(Level::Warning, message); }
 void error(std::string_view message) { write(Level::Error, message); }

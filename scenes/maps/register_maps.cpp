@@ -22,7 +22,7 @@ void registerMapTemplates() {
     for (const maps::MapBuilder& b : builders) {
       const maps::MapInfo* info = maps::findMapInfo(b.number);
       if (!info) {
-        platform::log::error(std::string(maps::settings::kLogBuilderWithoutRow) + std::to_string(b.number));
+        platform::log::error(maps::settings::kLogBuilderWithoutRow, b.number);
         continue;
       }
       // Every map gets the abyss between its side limits (or the default ones when they are off).

@@ -15,7 +15,7 @@ void ArmCannonCont::showReady() {
 
 void ArmCannonCont::draw() {
   AbilityActive = platform::random().range(0, 3);
-  platform::log::info("arm cannon: ready power " + std::to_string(AbilityActive));
+  platform::log::info("arm cannon: ready power ", AbilityActive);
   showReady();
 }
 

@@ -36,7 +36,7 @@ core::ABILITY_CLASS* BattleAxedCont::abilityFor(int power) {
 }
 
 void BattleAxedCont::showReady() {
-  platform::log::info("battle axe: ready power " + std::to_string(AbilityActive));
+  platform::log::info("battle axe: ready power ", AbilityActive);
   if (sp && colSch) sp->color = colSch->colour(AbilityActive, sp->color);
 }
 
@@ -55,7 +55,7 @@ void BattleAxedCont::activePower(int power, int /*team: the power gets numTeam*/
   AbilityActive = power;
   startCooldown(power);
   tintIndicator(kFiredTint);
-  platform::log::info("battle axe: power " + std::to_string(power));
+  platform::log::info("battle axe: power ", power);
   startAbility(abilityFor(power), power, TypeWeapon);
 }
 

@@ -95,7 +95,7 @@ void CrossBowCont::activePower(int power, int /*team: the power gets numTeam*/) 
   AbilityActive = power;
   startCooldown(power);
   tintIndicator(cooldownTint);
-  platform::log::info("crossbow: power " + std::to_string(power));
+  platform::log::info("crossbow: power ", power);
   startAbility(abilityFor(AbilityActive), power, TypeWeapon);
   if (core::PlayerDirection* owner = playDir.get()) {
     owner->ColTime = 0;

@@ -19,7 +19,7 @@ namespace weapons {
 void LaserswordCont::onStart() {
   WeaponCont::onStart();
   draw();
-  platform::log::info("laser sword: first power " + std::to_string(AbilityActive));
+  platform::log::info("laser sword: first power ", AbilityActive);
   showIndicators(true);
 }
 
@@ -70,7 +70,7 @@ void LaserswordCont::activePower(int power, int /*team: the power gets numTeam*/
   AbilityActive = power;
   startCooldown(power);
   tintIndicator(cooldownTint);
-  platform::log::info("laser sword: power " + std::to_string(power));
+  platform::log::info("laser sword: power ", power);
   startAbility(abilityFor(power), power, power);
 }
 

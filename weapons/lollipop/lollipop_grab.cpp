@@ -202,7 +202,7 @@ void LollipopGrab::startGrab(platform::SceneObject& part) {
   if (weapData) weapData->DAMAGE = kGrabDamage;
   if (core::CharHP* hp = CharData.get())
     if (hp->damRedu > kIntakeFloor) hp->damRedu = kGrabIntake;
-  platform::log::info("lollipop: grab, spin " + std::to_string(RotateTime));
+  platform::log::info("lollipop: grab, spin ", RotateTime);
   if (platform::SceneObject* punch = effectPunch.get()) punch->setActive(false);
   if (core::PlayerDirection* owner = playDir.get()) standUp(*owner);
 }

@@ -49,7 +49,7 @@ void magnetCont::activePower(int power, int /*team: the power gets numTeam*/) {
   AbilityActive = power;
   startCooldown(power);
   tintIndicator(cooldownTint);
-  platform::log::info("magnet: power " + std::to_string(power));
+  platform::log::info("magnet: power ", power);
   startAbility(abilityFor(power), power, TypeWeapon);
 }
 

@@ -29,7 +29,7 @@ void PaintbrushInk::onActivated(int duration, core::PlayerDirection* owner, int 
     for (int i = 0; i < bullets.size(); ++i) {
       platform::RigidBody* drop = bullets.at(i);
       if (!drop) continue;
-      platform::log::info("paintbrush: ink drop " + std::to_string(i) + " ready");
+      platform::log::info("paintbrush: ready ink drop ", i);
       if (auto* encre = drop->object().getComponent<Encre>()) {
         encre->inkAb = this;
         if (static_cast<size_t>(i) < inkLinks.size()) encre->dj = inkLinks[static_cast<size_t>(i)];

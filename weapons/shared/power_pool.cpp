@@ -19,7 +19,7 @@ void PowerPool::fill(platform::World& world, const core::ParticleConteneur* temp
   filled_ = true;
   const platform::Template* t = templates ? templates->at(variant) : nullptr;
   if (!t) {
-    platform::log::warning("weapon pool: no projectile template for variant " + std::to_string(variant));
+    platform::log::warning("weapon pool: no projectile template for variant ", variant);
     return;
   }
   for (platform::Ref<platform::RigidBody>& slot : slots_) {

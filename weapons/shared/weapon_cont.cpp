@@ -106,7 +106,7 @@ bool WeaponCont::claimOrRemove(core::PlayerDirection* owner, int slot) {
     }
   }
   if (!claimed) {
-    platform::log::info("weapon: limb slot taken or unknown, weapon removed: " + std::to_string(slot));
+    platform::log::info("weapon: limb slot taken or unknown, weapon removed: ", slot);
     world().destroy(&object());
   }
   return claimed;

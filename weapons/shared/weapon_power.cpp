@@ -39,7 +39,7 @@ platform::SceneObject* WeaponPower::makeEffect(const core::ParticleConteneur* ef
                                                platform::RigidBody* link, int team) {
   const platform::Template* effect = effects ? effects->at(variant) : nullptr;
   if (!effect) {
-    platform::log::warning("weapon power: no effect template for variant " + std::to_string(variant));
+    platform::log::warning("weapon power: no effect template for variant ", variant);
     return nullptr;
   }
   platform::SceneObject* made = world().instantiateUnder(*effect, parent, localPosition);

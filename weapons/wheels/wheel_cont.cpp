@@ -48,7 +48,7 @@ void wheelCont::InitWeapon(platform::RigidBody* limb, int variant, core::PlayerD
   object().setActive(true);
   if (rbBoots[0] && rbBoots[1]) rbBoots[1]->transform().setParent(rbBoots[0]->transform().parent());
   if (owner && !owner->jambes.empty() && owner->jambes[0])
-    platform::log::info("wheels: leg swing speed " + std::to_string(owner->jambes[0]->revSpeed));
+    platform::log::info("wheels: leg swing speed ", owner->jambes[0]->revSpeed);
   for (core::Pied* foot : bootPied) {
     if (!foot || !owner) continue;
     foot->rg = owner->tete;

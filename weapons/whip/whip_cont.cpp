@@ -18,7 +18,7 @@ void whipCont::onStart() {
   WeaponCont::onStart();
   AbilityActive = platform::random().range(0, 3);
   if (sp && colSch) sp->color = colSch->colour(AbilityActive, sp->color);
-  platform::log::info("whip: tint " + std::to_string(AbilityActive));
+  platform::log::info("whip: tint ", AbilityActive);
 }
 
 void whipCont::InitWeapon(platform::RigidBody* limb, int variant, core::PlayerDirection* owner, int team, int slot) {

@@ -1,7 +1,13 @@
-// The random generator's ranges and replay, and keyframe curves.
+// The random generator's ranges and replay, keyframe curves, and log lines with a number.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/runtime/curve.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/math.hpp"
 #include "platform/runtime/random.hpp"
 
@@ -49,6 +55,26 @@ TEST(MathTest, AngleHelpers) {
   EXPECT_FLOAT_EQ(wrapAngle(-180.0f), 180.0f);
   EXPECT_FLOAT_EQ(wrapAngle360(-90.0f), 270.0f);
   EXPECT_NEAR(Vec2::signedAngle({1, 0}, {0, 1}), 90.0f, 1e-4f);
+}
+
+TEST(LogTest, ALineWithANumberReadsAsTheTextFollowedByTheNumbersStandardSpelling) {
+  std::vector<std::pair<log::Level, std::string>> lines;
+  log::setSink([&](log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+  const std::string longText(400, 'x');  // longer than the line buffer
+  log::info("power ", 2);
+  log::warning("spin ", 1.5f);
+  log::error("", LLONG_MIN);
+  log::info("gain ", -0.000001);
+  log::info(longText, 7u);
+  log::setSink(nullptr);
+  const std::vector<std::pair<log::Level, std::string>> expected = {
+      {log::Level::Info, "power 2"},
+      {log::Level::Warning, "spin " + std::to_string(1.5f)},
+      {log::Level::Error, std::to_string(LLONG_MIN)},
+      {log::Level::Info, "gain " + std::to_string(-0.000001)},
+      {log::Level::Info, longText + "7"},
+  };
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Switching objects with children on and off, and queueing and running delayed calls, allocate
-// nothing once the world's lists have grown: the hooks still reach every child, in order.
+// nothing once the world's lists have grown: the hooks still reach every child, in order. Nor
+// does a log line with a number.
 // Its own program, because it counts every allocation of the process.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/new_counter.hpp"
 
@@ -68,6 +70,19 @@ TEST(SwitchAllocationTest, SwitchingATreeAndItsDelayedCallsAllocateNothing) {
   EXPECT_EQ(a->ticks - ticksBefore, 50);
   ASSERT_GE(log.size(), 8u);
   EXPECT_EQ(std::string(log.begin(), log.begin() + 8), "ABCDabcd");
+}
+
+TEST(LogAllocationTest, ALineWithANumberAllocatesNothing) {
+  if (!kCounts) GTEST_SKIP() << "the sanitizers own operator new";
+  int lines = 0;
+  log::setSink([&lines](log::Level, std::string_view) { ++lines; });
+  counting = true;
+  log::info("battle axe: ready power ", 2);
+  log::warning("spin stun for seconds ", 1.5f);
+  counting = false;
+  log::setSink(nullptr);
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(lines, 2);
 }
 
 }  // namespace
