@@ -228,6 +228,9 @@ class MenuManager : public platform::Component {
   void setcolorIcon(char symbol, int slot);
   void Outlined(int slot);
   void SetOutline(int slot);
+  // The rims of the accessory copy on a preview's head take that preview's outline as it shows
+  // now (its colour, or hidden).
+  void outlineAccessoryPreview(bool left);
   void SetAllColor1();
   void SetAllColor2();
   void SetAllColor3();

@@ -3,6 +3,7 @@
 // same-random-weapon options.
 #include <string>
 
+#include "core/fighter/articulation.hpp"
 #include "core/store/game_manager.hpp"
 #include "menus/menu_manager.hpp"
 #include "menus/menu_select.hpp"
@@ -91,6 +92,7 @@ Color MenuManager::AssignALLColor(char symbol, int slot) {
       outline = 1;
       colourOutline(sprite, kBlack);
     }
+    outlineAccessoryPreview(leftSide(slot));
   }
   return {color.r, color.g, color.b, 1.0f};
 }
@@ -140,11 +142,26 @@ void MenuManager::Outlined(int slot) {
     default:  // not an outline value: left as it is
       break;
   }
+  outlineAccessoryPreview(leftSide(slot));
 }
 
 void MenuManager::SetOutline(int slot) {
   if (slot < 0 || slot > 3) return;
   switchOutline(leftSide(slot) ? outlineBleu : outlineRouge, outlineOf(slot) != 0);
+  outlineAccessoryPreview(leftSide(slot));
+}
+
+void MenuManager::outlineAccessoryPreview(bool left) {
+  const ObjectRef& outline = left ? outlineBleu : outlineRouge;
+  MenuSelect* pick = selectObject.get();
+  platform::SceneObject* head = pick ? (left ? pick->tete1 : pick->tete2).get() : nullptr;
+  const platform::Sprite* shown = outline ? outline->getComponentInChildren<platform::Sprite>(true) : nullptr;
+  if (!head || !shown) return;
+  for (core::Articulation* rims : head->getComponentsInChildren<core::Articulation>(true))
+    for (platform::Sprite* rim : rims->object().getComponents<platform::Sprite>()) {
+      rim->color = shown->color;
+      rim->setEnabled(shown->enabled());
+    }
 }
 
 void MenuManager::SetAllColor1() { setAllColor(0); }

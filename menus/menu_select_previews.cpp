@@ -59,6 +59,7 @@ void MenuSelect::placeSkinCopy(SceneObject* head, SceneObject* item, int accesso
     if (!parts.empty()) follow->tete = parts.front();
   }
   copy->setActive(true);
+  if (menuManag) menuManag->outlineAccessoryPreview(head == tete1.get());
 }
 
 void MenuSelect::placeWeaponCopy(SceneObject* body, SceneObject* item, int weaponNumber, int side) {

@@ -5,6 +5,8 @@
 // set-up page.
 #include <gtest/gtest.h>
 
+#include "core/fighter/articulation.hpp"
+
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -489,6 +491,46 @@ TEST(MenuPreview, AnAccessoryCopyFollowsThePreviewHeadsColour) {
     EXPECT_EQ(follow->sp[0]->color, painted);
   }
   EXPECT_GT(followers, 0);
+}
+
+// A preview's accessory rims show as the preview's outline does: black, white or hidden, also for
+// an accessory picked while the outline is off.
+TEST(MenuPreview, AnAccessoryCopysRimsShowThePreviewsOutline) {
+  Picker p;
+  menus::MenuSelect& pick = p.pick();
+  menus::MenuManager& menu = p.menu();
+  auto rims = [&] {
+    std::vector<platform::Sprite*> out;
+    for (core::Articulation* marker : pick.tete2->getComponentsInChildren<core::Articulation>(true))
+      for (platform::Sprite* rim : marker->object().getComponents<platform::Sprite>()) out.push_back(rim);
+    return out;
+  };
+  struct Step {
+    int accessory;  // picked first when not 0
+    int outline;    // 0 none, 1 black, 2 white
+    bool shown;
+    platform::Color colour;
+  };
+  const platform::Color black{0.0f, 0.0f, 0.0f, 1.0f}, white{1.0f, 1.0f, 1.0f, 1.0f};
+  const Step steps[] = {{2, 1, true, black}, {0, 2, true, white}, {0, 0, false, white}, {14, 0, false, white},
+                        {0, 1, true, black}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "accessory " << step.accessory << ", outline " << step.outline);
+    menu.outlineOf(1) = step.outline;  // slot 1: the right preview
+    menu.Outlined(1);
+    if (step.accessory) {
+      p.m.gm()->AccesorieR = step.accessory;
+      pick.InstanteSkinRed();
+    }
+    const std::vector<platform::Sprite*> shown = rims();
+    ASSERT_FALSE(shown.empty());
+    for (const platform::Sprite* rim : shown) {
+      EXPECT_EQ(rim->enabled(), step.shown);
+      if (step.shown) {
+        EXPECT_EQ(rim->color, step.colour);
+      }
+    }
+  }
 }
 
 TEST(MenuPreview, ChosenWeaponAndAccessoryShowOnThePreviewAtTheNextStart) {
