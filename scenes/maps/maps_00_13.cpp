@@ -181,14 +181,20 @@ void map11(SceneObject& root) {
   decorPolygon(root, {{-3.5f, 1.6f}, {3.5f, 1.6f}, {0.0f, 4.5f}}, c(0.55f, 0.25f, 0.2f), kOrderBackDecor);
 }
 
-// 11: a plateau between two lava pools, with a stone perch over each pool that crumbles once stood on.
+// 11: a plateau between two lava pools, cracked by a lava seam in its middle, with a stone perch over
+// each pool that crumbles once stood on.
 void map12(SceneObject& root) {
   Look basalt{c(0.25f, 0.15f, 0.22f), c(0.45f, 0.25f, 0.35f)};
-  ground(root, -12.0f, 12.0f, -7.0f, basalt);
-  ground(root, -21.0f, -12.0f, -10.0f, basalt);
-  ground(root, 12.0f, 21.0f, -10.0f, basalt);
-  lava(root, {-16.5f, -9.4f}, {9.0f, 1.2f});
-  lava(root, {16.5f, -9.4f}, {9.0f, 1.2f});
+  // The plateau reaches 5 m past the spawn points: with the pools 3 m away, a computer fighter
+  // pushing its enemy there leapt after it. The crack in the middle ends fights that went to and
+  // fro on the bare plateau.
+  ground(root, -14.0f, -1.0f, -7.0f, basalt);
+  ground(root, 1.0f, 14.0f, -7.0f, basalt);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, basalt);
+  ground(root, -21.0f, -14.0f, -10.0f, basalt);
+  ground(root, 14.0f, 21.0f, -10.0f, basalt);
+  lava(root, {-17.5f, -9.4f}, {7.0f, 1.2f});
+  lava(root, {17.5f, -9.4f}, {7.0f, 1.2f});
   for (float x : {-16.0f, 16.0f}) core::props::addCrumbleBlock(root, {x, -3.35f}, {{4.0f, 0.7f}, basalt.fill, basalt.top});
 }
 
