@@ -86,15 +86,17 @@ void map5(SceneObject& root) {
   core::props::addMovingPlatform(root, {-3.0f, 4.7f}, ferry);
 }
 
-// 5: pillars of grey stone standing on a violet-lit floor, a lava pit between them under a
-// floating slab.
+// 5: pillars of grey stone standing near the ends of a violet-lit floor, a lava pit between them
+// under a floating slab.
 void map16(SceneObject& root) {
   Look marble{c(0.55f, 0.55f, 0.62f), c(0.75f, 0.75f, 0.82f)};
   ground(root, -21.0f, -2.0f, -7.0f, marble);
   ground(root, 2.0f, 21.0f, -7.0f, marble);
   lavaPit(root, -2.0f, 2.0f, -7.0f, marble);
   slab(root, kPlatform, -2.0f, 2.0f, -1.4f, 0.6f, marble);
-  for (float x : {-15.0f, 15.0f}) {
+  // The pillars stand 9 m beyond the spawn points: 6 m beyond them, a fighter pushed outwards was
+  // held there and the fight dragged on.
+  for (float x : {-18.0f, 18.0f}) {
     box(root, kWall, {x, -4.5f}, {2.0f, 5.0f}, {c(0.5f, 0.5f, 0.6f), c(0.7f, 0.7f, 0.8f)});
     slab(root, kPlatform, x - 2.0f, x + 2.0f, -1.4f, 0.6f, marble);
   }
@@ -134,12 +136,19 @@ void map8(SceneObject& root) {
   }
 }
 
-// 8: a walled arena with ledges high on the walls and lava moats at their feet.
+// 8: a walled arena with ledges high on the walls, deep lava moats at their feet and a lava gutter
+// across the middle of its floor.
 void map9(SceneObject& root) {
   Look tiles{c(0.35f, 0.3f, 0.55f), c(0.6f, 0.5f, 0.8f)};
-  ground(root, -15.0f, 15.0f, -7.0f, tiles);
-  lavaPit(root, -21.0f, -15.0f, -7.0f, tiles);
-  lavaPit(root, 15.0f, 21.0f, -7.0f, tiles);
+  // The gutter ends level-2 fights that went to and fro across the bare floor for minutes.
+  ground(root, -14.0f, -1.0f, -7.0f, tiles);
+  ground(root, 1.0f, 14.0f, -7.0f, tiles);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, tiles);
+  // The moats begin 5 m beyond the spawn points, their lava far down.
+  ground(root, -21.0f, -14.0f, -12.0f, tiles);
+  ground(root, 14.0f, 21.0f, -12.0f, tiles);
+  lava(root, {-17.5f, -11.4f}, {7.0f, 1.2f});
+  lava(root, {17.5f, -11.4f}, {7.0f, 1.2f});
   // The walls stand at the far side of the moats, which are wider than a stride.
   box(root, kWall, {-21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
   box(root, kWall, {21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
@@ -163,15 +172,12 @@ void map10(SceneObject& root) {
 }
 
 // 10: a low tower in the middle of the field under a floating roof, with balconies on both sides
-// over lava ditches.
+// over lava pits that run out to the field's ends.
 void map11(SceneObject& root) {
   Look field{c(0.3f, 0.35f, 0.28f), c(0.35f, 0.55f, 0.3f)};
   Look brick{c(0.5f, 0.42f, 0.38f), c(0.62f, 0.55f, 0.5f)};
-  ground(root, -21.0f, -16.0f, -7.0f, field);
-  ground(root, -14.0f, 14.0f, -7.0f, field);
-  ground(root, 16.0f, 21.0f, -7.0f, field);
-  lavaPit(root, -16.0f, -14.0f, -7.0f, field);
-  lavaPit(root, 14.0f, 16.0f, -7.0f, field);
+  // No ground beyond the pits: a computer fighter leapt after an enemy knocked over a ditch.
+  groundWithSidePits(root, -7.0f, field);
   // A low tower: the fighters see each other over it, and no overhang holds a jumper under it.
   box(root, kWall, {0.0f, -6.0f}, {3.0f, 2.0f}, brick);
   decor(root, SpriteShape::Rectangle, {0.0f, -1.75f}, {2.2f, 6.5f}, c(0.42f, 0.35f, 0.32f), kOrderBackDecor);
@@ -198,12 +204,18 @@ void map12(SceneObject& root) {
   for (float x : {-16.0f, 16.0f}) core::props::addCrumbleBlock(root, {x, -3.35f}, {{4.0f, 0.7f}, basalt.fill, basalt.top});
 }
 
-// 12: giant mushrooms: caps to stand on over a mossy floor, the middle one floating, lava pits at
-// the feet of the outer ones (the fighters start closer in than on other maps).
+// 12: giant mushrooms: caps to stand on over a mossy floor, the middle one floating over a lava
+// pit, lava pits at the feet of the outer ones (the fighters start closer in than on other maps).
 void map13(SceneObject& root) {
   Look moss{c(0.25f, 0.4f, 0.2f), c(0.45f, 0.7f, 0.3f)};
   Look cap{c(0.75f, 0.2f, 0.45f), c(0.95f, 0.6f, 0.75f)};
-  groundWithSidePits(root, -7.0f, moss, 11.0f);
+  // The side pits start 5 m beyond the spawn points; a pit under the floating cap ends fights that
+  // went to and fro between the stems.
+  ground(root, -13.0f, -1.0f, -7.0f, moss);
+  ground(root, 1.0f, 13.0f, -7.0f, moss);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, moss);
+  lavaPit(root, -21.0f, -13.0f, -7.0f, moss);
+  lavaPit(root, 13.0f, 21.0f, -7.0f, moss);
   struct Shroom { float x, top, half; };
   for (Shroom s : {Shroom{-16.5f, -1.0f, 3.0f}, Shroom{16.5f, -1.0f, 3.0f}}) {
     box(root, kWall, {s.x, (s.top - 0.8f - 7.0f) * 0.5f}, {1.0f, s.top - 0.8f + 7.0f}, {c(0.9f, 0.85f, 0.7f)});
@@ -213,13 +225,14 @@ void map13(SceneObject& root) {
   slab(root, kPlatform, -3.5f, 3.5f, 3.0f, 0.8f, cap);
 }
 
-// 13: a bowl: curved sides down to a round floor with a lava pit at the bottom.
+// 13: a bowl: curved sides down to a round floor with a narrow lava pit at the bottom.
 void map17(SceneObject& root) {
   Color rim = c(0.35f, 0.45f, 0.25f);
   Look floor{c(0.3f, 0.4f, 0.22f), c(0.55f, 0.75f, 0.35f)};
-  ground(root, -8.0f, -2.0f, -9.0f, floor);
-  ground(root, 2.0f, 8.0f, -9.0f, floor);
-  lavaPit(root, -2.0f, 2.0f, -9.0f, floor);
+  // A stride wide: a computer fighter walks over it, where it leapt into a wider one.
+  ground(root, -8.0f, -1.0f, -9.0f, floor);
+  ground(root, 1.0f, 8.0f, -9.0f, floor);
+  lavaPit(root, -1.0f, 1.0f, -9.0f, floor);
   ramp(root, -13.0f, -8.0f, -8.0f, -9.0f, rim);
   ramp(root, -17.0f, -6.0f, -13.0f, -8.0f, rim);
   ramp(root, -21.0f, -1.0f, -17.0f, -6.0f, rim);
