@@ -19,11 +19,18 @@ constexpr auto kWall = settings::kWallObject;
 
 constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
 
-// 0: a flat plain between lava pits that run out to its ends, one platform in the middle, under a
-// dusky brown sky.
+// 0: a flat plain between deep lava pits that run out to its ends, a lava crack in its middle
+// under a platform, under a dusky brown sky.
 void map1(SceneObject& root) {
   Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
-  groundWithSidePits(root, -7.0f, earth);
+  // The crack ends level-2 fights that went to and fro across the bare plain for a minute or more.
+  ground(root, -14.0f, -1.0f, -7.0f, earth);
+  ground(root, 1.0f, 14.0f, -7.0f, earth);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, earth);
+  ground(root, -21.0f, -14.0f, -12.0f, earth);
+  ground(root, 14.0f, 21.0f, -12.0f, earth);
+  lava(root, {-17.5f, -11.4f}, {7.0f, 1.2f});
+  lava(root, {17.5f, -11.4f}, {7.0f, 1.2f});
   slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
