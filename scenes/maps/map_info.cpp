@@ -57,7 +57,7 @@ std::vector<MapInfo> buildTable() {
       {6, "Map7", rgb(0.2f, 0.4f, 0.85f), rgb(0.78f, 0.78f, 0.82f), false, Moon::None, spawnsOver(-5.0f)},
       {7, "Map8", rgb(0.0f, 0.4f, 0.0f), rgb(0.8f, 0.8f, 0.8f), false, Moon::None, spawnsOver(g)},
       {8, "Map9", rgb(0.06666667f, 0.19607843f, 0.8235294f), rgb(0.78431374f, 0.39215687f, 0.8235294f), false, Moon::None, spawnsAt(9.0f, 6.0f, g)},
-      {9, "Map10", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsOver(g)},
+      {9, "Map10", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsAt(9.0f, 6.0f, g)},
       {10, "Map11", rgb(0.19607843f, 0.54901963f, 0.19607843f), rgb(0.39215687f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsAt(7.0f, 4.5f, g)},
       {11, "Map12", rgb(0.29803923f, 0.0627451f, 0.27450982f), rgb(1.0f, 0.3137255f, 0.39215687f), true, Moon::None, spawnsAt(9.0f, 6.0f, g)},
       {12, "Map13", rgb(0.19607843f, 0.54901963f, 0.19607843f), rgb(0.7f, 0.2f, 0.5f), true, Moon::None, spawnsAt(8.0f, 6.0f, g)},

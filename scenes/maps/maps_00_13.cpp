@@ -164,7 +164,8 @@ void map9(SceneObject& root) {
   slab(root, kPlatform, -3.0f, 3.0f, 3.0f, 0.6f, tiles);
 }
 
-// 9: a ramp park: two kickers rising outwards, a rail above a lava gap in the middle.
+// 9: a ramp park: two kickers rising outwards to decks at the ends, a rail above a lava gap in the
+// middle.
 void map10(SceneObject& root) {
   Color concrete = c(0.62f, 0.62f, 0.66f);
   Look floor{c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)};
@@ -173,9 +174,11 @@ void map10(SceneObject& root) {
   lavaPit(root, -1.0f, 1.0f, -7.0f, floor);
   polygon(root, settings::kSlopeObject, {{-16.0f, -7.0f}, {-10.5f, -7.0f}, {-16.0f, -4.0f}}, concrete);
   polygon(root, settings::kSlopeObject, {{10.5f, -7.0f}, {16.0f, -7.0f}, {16.0f, -4.0f}}, concrete);
-  slab(root, kPlatform, -5.0f, 5.0f, 1.0f, 0.3f, {c(0.85f, 0.3f, 0.2f)});
-  slab(root, kPlatform, -21.0f, -16.0f, -3.0f, 0.6f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
-  slab(root, kPlatform, 16.0f, 21.0f, -3.0f, 0.6f, {c(0.5f, 0.5f, 0.55f), c(0.7f, 0.7f, 0.74f)});
+  // The rail is high enough that no fighter hangs under it, and the decks beyond the kickers are
+  // solid to the floor: a fighter in the hollow under a deck lost sight of its enemy and waited.
+  slab(root, kPlatform, -5.0f, 5.0f, 2.0f, 0.3f, {c(0.85f, 0.3f, 0.2f)});
+  ground(root, -21.0f, -16.0f, -4.0f, floor);
+  ground(root, 16.0f, 21.0f, -4.0f, floor);
 }
 
 // 10: a low tower in the middle of the field under a floating roof, with balconies on both sides
