@@ -49,7 +49,7 @@ std::vector<MapInfo> buildTable() {
   constexpr float g = settings::kDefaultGroundTop;
   const Row rows[] = {
       {0, "Map1", rgb(0.16078432f, 0.13333334f, 0.13333334f), rgb(0.78431374f, 0.5882353f, 0.5882353f), true, Moon::None, spawnsAt(9.0f, 6.0f, g)},
-      {1, "Map2", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.5882353f, 0.5882353f, 0.627451f), false, Moon::None, spawnsOver(g)},
+      {1, "Map2", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.5882353f, 0.5882353f, 0.627451f), false, Moon::None, spawnsAt(9.0f, 7.0f, g)},
       {2, "Map3", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsOver(-8.0f, -6.0f)},
       {3, "Map4", rgb(0.19607843f, 0.54901963f, 0.19607843f), rgb(0.39215687f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsOver(-8.0f)},
       {4, "Map5", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsOver(g)},

@@ -36,7 +36,7 @@ void map1(SceneObject& root) {
 }
 
 // 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it,
-// lava beyond them.
+// lava beyond them under ledges that run out to the ends.
 void map2(SceneObject& root) {
   Look grass{c(0.42f, 0.36f, 0.3f), c(0.3f, 0.65f, 0.3f)};
   // Lava pits run from beyond the spawn points to the map's ends: on two long flat cliffs a fight
@@ -48,17 +48,20 @@ void map2(SceneObject& root) {
   core::props::MovingPlatformDef lift{{3.0f, 0.5f}, c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f),
                                       {0.0f, 1.5f}, 150, {0.0f, -1.5f}, 150, 100};
   core::props::addMovingPlatform(root, {0.0f, -3.25f}, lift);
-  slab(root, kPlatform, -16.0f, -11.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
-  slab(root, kPlatform, 11.0f, 16.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  // The ledges over the pits reach the map's ends: against an end over the lava, a computer
+  // fighter walking away from the lava was held and waited there.
+  slab(root, kPlatform, -21.0f, -11.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  slab(root, kPlatform, 11.0f, 21.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
 }
 
-// 2: a grassy hill in the middle of a meadow, two side platforms over lava pits.
+// 2: a grassy hill in the middle of a meadow, two side platforms over lava pits out to its ends.
 void map3(SceneObject& root) {
   Color soil = c(0.33f, 0.5f, 0.25f);
   groundWithSidePits(root, -8.0f, {c(0.3f, 0.45f, 0.22f), c(0.4f, 0.7f, 0.3f)});
   polygon(root, settings::kSlopeObject, {{-8.5f, -8.0f}, {8.5f, -8.0f}, {5.0f, -6.0f}, {-5.0f, -6.0f}}, soil);
-  slab(root, kPlatform, -17.0f, -11.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
-  slab(root, kPlatform, 11.0f, 17.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
+  // The side platforms run out to the map's ends, for the same reason as on map 1.
+  slab(root, kPlatform, -21.0f, -11.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
+  slab(root, kPlatform, 11.0f, 21.0f, -2.0f, 0.6f, {c(0.45f, 0.35f, 0.25f), c(0.4f, 0.7f, 0.3f)});
   decor(root, SpriteShape::Circle, {0.0f, -5.0f}, {1.6f, 1.6f}, c(0.95f, 0.85f, 0.3f), kOrderFrontDecor);
 }
 
