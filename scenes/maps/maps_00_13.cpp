@@ -36,7 +36,7 @@ void map1(SceneObject& root) {
 }
 
 // 1: two cliffs with a pit between them and a small stepping platform that rises and sinks over it,
-// lava beyond them under ledges that run out to the ends.
+// ledges over the cliffs, lava beyond them.
 void map2(SceneObject& root) {
   Look grass{c(0.42f, 0.36f, 0.3f), c(0.3f, 0.65f, 0.3f)};
   // Lava pits run from beyond the spawn points to the map's ends: on two long flat cliffs a fight
@@ -48,10 +48,10 @@ void map2(SceneObject& root) {
   core::props::MovingPlatformDef lift{{3.0f, 0.5f}, c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f),
                                       {0.0f, 1.5f}, 150, {0.0f, -1.5f}, 150, 100};
   core::props::addMovingPlatform(root, {0.0f, -3.25f}, lift);
-  // The ledges over the pits reach the map's ends: against an end over the lava, a computer
+  // The ledges stand over the cliffs, not the pits: against a ledge's end over the lava, a computer
   // fighter walking away from the lava was held and waited there.
-  slab(root, kPlatform, -21.0f, -11.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
-  slab(root, kPlatform, 11.0f, 21.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  slab(root, kPlatform, -14.0f, -9.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
+  slab(root, kPlatform, 9.0f, 14.0f, 0.5f, 0.5f, {c(0.5f, 0.42f, 0.35f), c(0.3f, 0.65f, 0.3f)});
 }
 
 // 2: a grassy hill in the middle of a meadow, two side platforms over lava pits out to its ends.
