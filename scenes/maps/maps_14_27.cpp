@@ -1,6 +1,8 @@
 // Maps 14 to 27: a warehouse, rooftops at night, tall cliffs, a cave, sky islands, a canyon, a
 // volcano, a lava lake, crossed beams, dunes, a crater, ice, and a colosseum. The main ground's
 // top is at -7 m unless a map says otherwise; spawn heights in map_info.cpp follow these shapes.
+#include <algorithm>
+
 #include "core/props/prop_builders.hpp"
 #include "platform/runtime/scene_object.hpp"
 #include "scenes/maps/map_builders.hpp"
@@ -19,10 +21,11 @@ constexpr auto kWall = settings::kWallObject;
 
 constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
 
-// A floating island: a flat top and a rocky point underneath (drawn only).
+// A floating island: a flat top and a rocky point underneath (drawn only), its point kept inside
+// the view.
 void island(SceneObject& root, float left, float right, float top, const Look& look, Color rock) {
   slab(root, kPlatform, left, right, top, 0.8f, look);
-  float mid = (left + right) * 0.5f, depth = (right - left) * 0.45f;
+  float mid = (left + right) * 0.5f, depth = std::min((right - left) * 0.45f, top - 0.8f - settings::kViewBottom);
   decorPolygon(root, {{left + 0.2f, top - 0.8f}, {right - 0.2f, top - 0.8f}, {mid, top - 0.8f - depth}}, rock,
                kOrderBackDecor);
 }
@@ -65,26 +68,39 @@ void map6(SceneObject& root) {
   decor(root, SpriteShape::Rectangle, {6.0f, -4.0f}, {0.2f, 6.0f}, c(0.3f, 0.3f, 0.35f), kOrderBackDecor);
 }
 
-// 16: tall cliffs on both sides with lava at their feet, ledges up their inner faces.
+// 16: tall cliffs on both sides with lava at their feet, a lava crack in the middle, ledges high
+// up the cliffs' inner faces.
 void map14(SceneObject& root) {
   Look cliff{c(0.3f, 0.35f, 0.25f), c(0.35f, 0.6f, 0.3f)};
-  // Pits wider than a fighter's stride, so that one knocked against a cliff falls in.
-  ground(root, -12.5f, 12.5f, -7.0f, cliff);
-  lavaPit(root, -16.5f, -12.5f, -7.0f, cliff);
-  lavaPit(root, 12.5f, 16.5f, -7.0f, cliff);
-  ground(root, -21.0f, -16.5f, 8.0f, cliff);
-  ground(root, 16.5f, 21.0f, 8.0f, cliff);
-  // Narrow ledges: under a ledge as wide as the pit a fighter hung, pinned by its own arm.
-  slab(root, kPlatform, -16.5f, -14.5f, -1.0f, 0.6f, cliff);
-  slab(root, kPlatform, 14.5f, 16.5f, -1.0f, 0.6f, cliff);
+  // The crack between the spawn points ends fights that went on in the middle for a minute.
+  ground(root, -12.5f, -1.0f, -7.0f, cliff);
+  ground(root, 1.0f, 12.5f, -7.0f, cliff);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, cliff);
+  // Pits so wide that one knocked towards a cliff drops into the lava before it meets the face:
+  // one that hit the face of a narrower pit clung there, and the computer fighter walked in after it.
+  lavaPit(root, -19.0f, -12.5f, -7.0f, cliff);
+  lavaPit(root, 12.5f, 19.0f, -7.0f, cliff);
+  ground(root, -21.0f, -19.0f, 8.0f, cliff);
+  ground(root, 19.0f, 21.0f, 8.0f, cliff);
+  // Narrow ledges out of reach from the pits: under a low ledge as wide as the pit a fighter
+  // hung, pinned by its own arm.
+  slab(root, kPlatform, -19.0f, -17.0f, 2.5f, 0.6f, cliff);
+  slab(root, kPlatform, 17.0f, 19.0f, 2.5f, 0.6f, cliff);
   slab(root, kPlatform, -3.0f, 3.0f, 4.0f, 0.6f, cliff);
 }
 
-// 17: a cave: rock floor with lava vents near its ends, a ceiling of hanging stalactites.
+// 17: a cave: rock floor with lava vents near its ends and in its middle, a ceiling of hanging
+// stalactites.
 void map18(SceneObject& root) {
   Color rock = c(0.3f, 0.2f, 0.22f);
   Look floor{c(0.32f, 0.22f, 0.24f), c(0.45f, 0.32f, 0.32f)};
-  groundWithSidePits(root, -7.0f, floor);
+  // The middle vent ends fights that went back and forth for a minute on a floor with nothing
+  // between the fighters.
+  ground(root, -14.0f, -1.0f, -7.0f, floor);
+  ground(root, 1.0f, 14.0f, -7.0f, floor);
+  lavaPit(root, -1.0f, 1.0f, -7.0f, floor);
+  lavaPit(root, -21.0f, -14.0f, -7.0f, floor);
+  lavaPit(root, 14.0f, 21.0f, -7.0f, floor);
   box(root, kWall, {0.0f, 12.0f}, {41.0f, 4.0f}, {rock});
   for (float x : {-15.0f, -8.0f, 6.0f, 13.0f})
     polygon(root, kWall, {{x - 1.5f, 10.0f}, {x + 1.5f, 10.0f}, {x, 5.5f}}, rock);
@@ -92,15 +108,18 @@ void map18(SceneObject& root) {
   slab(root, kPlatform, 16.0f, 21.0f, 1.0f, 0.8f, {rock});
 }
 
-// 18: sky islands: two big islands and three small ones above.
+// 18: sky islands: two big islands split by a narrow gap and three small ones above.
 void map19(SceneObject& root) {
   Look turf{c(0.5f, 0.4f, 0.5f), c(0.45f, 0.75f, 0.45f)};
   Color rock = c(0.45f, 0.35f, 0.5f);
-  island(root, -13.0f, -3.0f, -7.0f, turf, rock);
-  island(root, 3.0f, 13.0f, -7.0f, turf, rock);
+  // A gap a fighter strides over: over a wider one the computer fighter leapt at its enemy and fell.
+  island(root, -12.0f, -1.0f, -7.0f, turf, rock);
+  island(root, 1.0f, 12.0f, -7.0f, turf, rock);
   island(root, -19.0f, -14.0f, -1.0f, turf, rock);
   island(root, 14.0f, 19.0f, -1.0f, turf, rock);
-  island(root, -3.0f, 3.0f, 1.0f, turf, rock);
+  // Small and high: on a wider, lower one over the gap a fighter lost sight of its enemy below and
+  // waited.
+  island(root, -2.0f, 2.0f, 2.0f, turf, rock);
 }
 
 // 19: a canyon: a deep floor between high plateaus with a lava crack in its middle and along the
@@ -188,7 +207,8 @@ void map25(SceneObject& root) {
   ramp(root, 5.0f, -9.0f, 8.0f, -6.0f, rim);
   for (float x : {-15.0f, -10.0f, 13.0f})
     decor(root, SpriteShape::Circle, {x, -8.5f}, {1.8f, 0.8f}, c(0.42f, 0.42f, 0.48f), kOrderFrontDecor);
-  slab(root, kPlatform, -2.5f, 2.5f, -1.0f, 0.5f, dust);
+  // High over the core: under a lower slab a fighter hung, pinned by its own arm.
+  slab(root, kPlatform, -2.5f, 2.5f, 2.0f, 0.5f, dust);
 }
 
 // 26: ice: a frozen floor broken by a hot spring, ice blocks and tilted floes.
