@@ -75,7 +75,7 @@ std::vector<MapInfo> buildTable() {
       {25, "Map25", rgb(0.7f, 0.2f, 0.9f), rgb(0.0f, 0.7f, 0.8f), false, Moon::Half, spawnsOver(-6.0f, -9.0f)},
       {26, "Map26", rgb(0.0f, 0.447f, 1.0f), rgb(0.8039f, 0.921f, 0.996f), false, Moon::None, spawnsOver(g)},
       {27, "Map27", rgb(0.2784314f, 0.49019608f, 0.99607843f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsOver(g)},
-      {28, "Map28", rgb(0.2f, 0.4f, 0.9f), rgb(0.6f, 0.7f, 0.9f), true, Moon::None, spawnsOver(-8.0f)},
+      {28, "Map28", rgb(0.2f, 0.4f, 0.9f), rgb(0.6f, 0.7f, 0.9f), true, Moon::None, spawnsAt(8.5f, 4.5f, -8.0f)},
       {29, "Map29", rgb(0.23529412f, 0.11764706f, 0.19607843f), rgb(0.5882353f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsOver(g)},
       {30, "Map31", rgb(0.16078432f, 0.13333334f, 0.13333334f), rgb(0.78431374f, 0.5882353f, 0.5882353f), true, Moon::None, spawnsOver(-6.0f, -4.0f)},
       {31, "Map30", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::Full, spawnsOver(g)},
@@ -85,10 +85,13 @@ std::vector<MapInfo> buildTable() {
       {35, "Map35", rgb(0.007843138f, 0.29411766f, 0.5764706f), rgb(0.42745098f, 0.5176471f, 1.0f), false, Moon::Full, spawnsOver(g, -6.0f)},
       {36, "Map36", rgb(0.0849f, 0.0849f, 0.0849f), rgb(0.161f, 0.482f, 0.726f), false, Moon::Half, spawnsOver(g)},
       {37, "Map37", rgb(0.021f, 0.0f, 0.678f), rgb(0.0f, 0.962f, 0.032f), false, Moon::Half, spawnsOver(g)},
-      {38, "Map38", rgb(0.2f, 0.05f, 0.05f), rgb(0.5176471f, 0.24313726f, 0.24313726f), false, Moon::Full, spawnsOver(-9.0f)},
-      {39, "Map39", rgb(0.0f, 0.4f, 1.0f), rgb(1.0f, 1.0f, 1.0f), false, Moon::None, spawnsOver(g, -4.0f)},
-      {40, "Map40", rgb(0.0f, 0.16078432f, 1.0f), rgb(0.5882353f, 0.89411765f, 1.0f), false, Moon::None, spawnsAt(10.0f, 3.0f, g)},
-      {41, "Map41", rgb(0.41568628f, 0.0f, 0.3882353f), rgb(0.11764706f, 0.7607843f, 1.0f), false, Moon::Full, spawnsOver(g)},
+      {38, "Map38", rgb(0.2f, 0.05f, 0.05f), rgb(0.5176471f, 0.24313726f, 0.24313726f), false, Moon::Full, spawnsAt(7.0f, 3.5f, -9.0f)},
+      {39, "Map39", rgb(0.0f, 0.4f, 1.0f), rgb(1.0f, 1.0f, 1.0f), false, Moon::None,
+       // On the banks 5 m back from the lava; slots 3 and 4 on the island.
+       {Vec2{-13.0f, g + settings::kSpawnAboveGround}, Vec2{13.0f, g + settings::kSpawnAboveGround},
+        Vec2{-4.5f, -4.0f + settings::kSpawnAboveGround}, Vec2{4.5f, -4.0f + settings::kSpawnAboveGround}}},
+      {40, "Map40", rgb(0.0f, 0.16078432f, 1.0f), rgb(0.5882353f, 0.89411765f, 1.0f), false, Moon::None, spawnsAt(12.0f, 3.0f, g)},
+      {41, "Map41", rgb(0.41568628f, 0.0f, 0.3882353f), rgb(0.11764706f, 0.7607843f, 1.0f), false, Moon::Full, spawnsAt(6.0f, 3.0f, g)},
   };
 
   std::vector<MapInfo> table;
