@@ -76,7 +76,7 @@ std::vector<MapInfo> buildTable() {
       {26, "Map26", rgb(0.0f, 0.447f, 1.0f), rgb(0.8039f, 0.921f, 0.996f), false, Moon::None, spawnsOver(g)},
       {27, "Map27", rgb(0.2784314f, 0.49019608f, 0.99607843f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::None, spawnsOver(g)},
       {28, "Map28", rgb(0.2f, 0.4f, 0.9f), rgb(0.6f, 0.7f, 0.9f), true, Moon::None, spawnsAt(8.5f, 4.5f, -8.0f)},
-      {29, "Map29", rgb(0.23529412f, 0.11764706f, 0.19607843f), rgb(0.5882353f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsOver(g)},
+      {29, "Map29", rgb(0.23529412f, 0.11764706f, 0.19607843f), rgb(0.5882353f, 0.39215687f, 0.39215687f), true, Moon::None, spawnsAt(8.0f, 4.5f, g)},
       {30, "Map31", rgb(0.16078432f, 0.13333334f, 0.13333334f), rgb(0.78431374f, 0.5882353f, 0.5882353f), true, Moon::None, spawnsOver(-6.0f, -4.0f)},
       {31, "Map30", rgb(0.23529412f, 0.23529412f, 0.98039216f), rgb(0.78431374f, 0.78431374f, 0.8235294f), false, Moon::Full, spawnsOver(g)},
       {32, "Map32", rgb(0.066f, 0.294098f, 1.0f), rgb(1.0f, 1.0f, 1.0f), false, Moon::None, spawnsOver(g)},

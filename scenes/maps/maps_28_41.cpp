@@ -52,11 +52,11 @@ void map28(SceneObject& root) {
 // 29: a cage: bars all round, lava pits along its sides, a raised block in the middle, two perches.
 void map29(SceneObject& root) {
   Look iron{c(0.3f, 0.22f, 0.25f), c(0.5f, 0.38f, 0.4f)};
-  // The pits reach 6 m in from the bars: with narrower ones the fights in the middle seldom reached
+  // The pits reach 7 m in from the bars: with narrower ones the fights in the middle seldom reached
   // them and dragged on.
-  ground(root, -14.0f, 14.0f, -7.0f, iron);
-  lavaPit(root, -20.0f, -14.0f, -7.0f, iron);
-  lavaPit(root, 14.0f, 20.0f, -7.0f, iron);
+  ground(root, -13.0f, 13.0f, -7.0f, iron);
+  lavaPit(root, -20.0f, -13.0f, -7.0f, iron);
+  lavaPit(root, 13.0f, 20.0f, -7.0f, iron);
   closedBox(root, 10.0f, {c(0.25f, 0.18f, 0.2f)});
   // Low enough that the fighters see each other over it (a taller one hid them, and a computer
   // fighter that sees nobody and has no reason to move stood still).
@@ -118,13 +118,13 @@ void map32(SceneObject& root) {
 void map33(SceneObject& root) {
   Look bank{c(0.15f, 0.3f, 0.2f), c(0.2f, 0.5f, 0.25f)};
   Color toxic = c(0.45f, 0.9f, 0.2f);
-  ground(root, -21.0f, -19.0f, -7.0f, bank);
-  ground(root, -16.0f, -1.0f, -7.0f, bank);
-  ground(root, 1.0f, 16.0f, -7.0f, bank);
-  ground(root, 19.0f, 21.0f, -7.0f, bank);
+  ground(root, -21.0f, -18.0f, -7.0f, bank);
+  ground(root, -15.0f, -1.0f, -7.0f, bank);
+  ground(root, 1.0f, 15.0f, -7.0f, bank);
+  ground(root, 18.0f, 21.0f, -7.0f, bank);
   ground(root, -1.0f, 1.0f, -11.0f, bank);
   toxicPool(root, {0.0f, -10.3f}, {2.0f, 1.4f}, toxic);
-  for (float x : {-17.5f, 17.5f}) {
+  for (float x : {-16.5f, 16.5f}) {
     constexpr float w = 3.0f;
     ground(root, x - w * 0.5f, x + w * 0.5f, -9.0f, bank);
     toxicPool(root, {x, -8.3f}, {w, 1.4f}, toxic);
