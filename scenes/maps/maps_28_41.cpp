@@ -204,7 +204,9 @@ void map38(SceneObject& root) {
   lavaPit(root, -20.0f, -12.0f, -9.0f, brick);
   lavaPit(root, 12.0f, 20.0f, -9.0f, brick);
   sideWalls(root, settings::kViewTop, {c(0.3f, 0.12f, 0.12f)});
-  slab(root, kPlatform, -20.0f, -15.0f, -3.0f, 0.6f, brick);
+  // High enough that a fighter knocked into the pit below does not hang under it against the wall,
+  // pinned by its own arms, as one did a metre lower.
+  slab(root, kPlatform, -20.0f, -15.0f, -2.0f, 0.6f, brick);
   slab(root, kPlatform, 15.0f, 20.0f, 1.0f, 0.6f, brick);
   slab(root, kPlatform, -20.0f, -15.0f, 5.0f, 0.6f, brick);
   slab(root, kPlatform, 15.0f, 20.0f, 9.0f, 0.6f, brick);
