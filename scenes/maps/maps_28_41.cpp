@@ -155,7 +155,8 @@ void map34(SceneObject& root) {
 // 35: a moon temple: a roof on pillars over the middle, a pediment on top, fire pits beyond it.
 void map35(SceneObject& root) {
   Look marble{c(0.75f, 0.78f, 0.88f), c(0.9f, 0.92f, 1.0f)};
-  groundWithSidePits(root, -7.0f, {c(0.3f, 0.35f, 0.55f), c(0.45f, 0.5f, 0.75f)});
+  // The fire pits begin 5 m beyond the spawn points: a metre further out, fewer fights reached them.
+  groundWithSidePits(root, -7.0f, {c(0.3f, 0.35f, 0.55f), c(0.45f, 0.5f, 0.75f)}, 13.0f);
   slab(root, kPlatform, -7.5f, 7.5f, -6.0f, 1.0f, marble);
   // The pillars stand behind the fight: solid ones between the spawn points hid the fighters from
   // each other and penned them in.
