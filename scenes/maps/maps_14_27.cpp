@@ -126,16 +126,17 @@ void map19(SceneObject& root) {
 // feet of its walls, a ledge on each wall.
 void map20(SceneObject& root) {
   Look sand{c(0.55f, 0.35f, 0.3f), c(0.75f, 0.5f, 0.4f)};
-  // Lava also runs along the walls' feet, where a fighter knocked outwards lands.
-  ground(root, -9.5f, -1.0f, -8.0f, sand);
-  ground(root, 1.0f, 9.5f, -8.0f, sand);
+  // Lava also runs along the walls' feet, where a fighter knocked outwards lands; the floor is wide
+  // enough that the fighters start 5 m from both.
+  ground(root, -11.5f, -1.0f, -8.0f, sand);
+  ground(root, 1.0f, 11.5f, -8.0f, sand);
   lavaPit(root, -1.0f, 1.0f, -8.0f, sand);
-  lavaPit(root, -12.0f, -9.5f, -8.0f, sand);
-  lavaPit(root, 9.5f, 12.0f, -8.0f, sand);
-  ground(root, -21.0f, -12.0f, -1.0f, sand);
-  ground(root, 12.0f, 21.0f, -1.0f, sand);
-  slab(root, kPlatform, -12.0f, -10.0f, -4.5f, 0.6f, sand);
-  slab(root, kPlatform, 10.0f, 12.0f, -4.5f, 0.6f, sand);
+  lavaPit(root, -14.0f, -11.5f, -8.0f, sand);
+  lavaPit(root, 11.5f, 14.0f, -8.0f, sand);
+  ground(root, -21.0f, -14.0f, -1.0f, sand);
+  ground(root, 14.0f, 21.0f, -1.0f, sand);
+  slab(root, kPlatform, -14.0f, -12.0f, -4.5f, 0.6f, sand);
+  slab(root, kPlatform, 12.0f, 14.0f, -4.5f, 0.6f, sand);
   for (float x : {-7.0f, 7.0f})
     decor(root, SpriteShape::Rectangle, {x, -9.5f}, {10.0f, 0.2f}, c(0.45f, 0.28f, 0.25f), kOrderFrontDecor);
 }

@@ -106,6 +106,10 @@ namespace {
 // One map per case, named by its template.
 class EveryMap : public ::testing::TestWithParam<MapInfo> {};
 
+constexpr float kSpawnClearance = 5.0f;  // metres from a spawn point to the nearest pit or pool
+constexpr float kPitDepth = 10.0f;       // metres below the ground that a pit's kill zone may lie
+constexpr int kLavaLake = 22;            // its islands stand in the lava: no spot is 5 m from it
+
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 TEST_P(EveryMap, BuildsAndSettlesWithGroundUnderEverySpawn) {
@@ -141,6 +145,19 @@ TEST_P(EveryMap, BuildsAndSettlesWithGroundUnderEverySpawn) {
     EXPECT_LT(body->velocity().length(), 0.5f) << "slot " << i + 1 << " is not at rest";
     EXPECT_NEAR(body->position().x, spawn.x, 1.0f) << "slot " << i + 1 << " slid";
   }
+
+  // No pit or pool lies open within 5 m of a spawn point: straight down from the spawn height, every
+  // point closer than that meets ground before a kill zone near the fighters' level (a fight must not
+  // end before its fighters have moved). Edges over the abyss far below are the map's own gaps.
+  const uint32_t solidOrLava = core::layers::bit(core::layers::kGround) | core::layers::bit(core::layers::kLava);
+  for (Vec2 spawn : info.spawns)
+    for (float dx = -kSpawnClearance + 0.1f; dx < kSpawnClearance && info.number != kLavaLake; dx += 0.2f) {
+      RaycastHit below = physics.raycast({spawn.x + dx, spawn.y}, {0.0f, -1.0f}, kPitDepth + ms::kSpawnAboveGround,
+                                         solidOrLava);
+      if (!below) continue;
+      EXPECT_EQ(below.collider->object().getComponent<core::endgame>(), nullptr)
+          << below.collider->object().name << " " << std::abs(dx) << " m from the spawn point at x " << spawn.x;
+    }
 
   // Everything drawn stays inside the part of the world the fight camera shows, but the abyss,
   // which lies below it at the bottom of every gap.
