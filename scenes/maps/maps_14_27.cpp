@@ -137,8 +137,8 @@ void map20(SceneObject& root) {
   ground(root, 14.0f, 21.0f, -1.0f, sand);
   slab(root, kPlatform, -14.0f, -12.0f, -4.5f, 0.6f, sand);
   slab(root, kPlatform, 12.0f, 14.0f, -4.5f, 0.6f, sand);
-  for (float x : {-7.0f, 7.0f})
-    decor(root, SpriteShape::Rectangle, {x, -9.5f}, {10.0f, 0.2f}, c(0.45f, 0.28f, 0.25f), kOrderFrontDecor);
+  for (float x : {-6.25f, 6.25f})
+    decor(root, SpriteShape::Rectangle, {x, -9.5f}, {9.5f, 0.2f}, c(0.45f, 0.28f, 0.25f), kOrderFrontDecor);
 }
 
 // 20: a volcano with a glowing crater between two plains, lava flows beyond them.
