@@ -132,6 +132,19 @@ void groundWithSidePits(SceneObject& root, float top, const Look& look, float in
   lavaPit(root, inner, outer, top, look);
 }
 
+void crackedGroundOverPools(SceneObject& root, float top, float poolFloor, const Look& look, float inner) {
+  constexpr float kEdge = 21.0f, kCrackHalf = 1.0f, kPoolDepth = 1.2f;
+  ground(root, -inner, -kCrackHalf, top, look);
+  ground(root, kCrackHalf, inner, top, look);
+  lavaPit(root, -kCrackHalf, kCrackHalf, top, look);
+  ground(root, -kEdge, -inner, poolFloor, look);
+  ground(root, inner, kEdge, poolFloor, look);
+  const Vec2 pool{kEdge - inner, kPoolDepth};
+  const float middle = (kEdge + inner) * 0.5f, y = poolFloor + kPoolDepth * 0.5f;
+  lava(root, {-middle, y}, pool);
+  lava(root, {middle, y}, pool);
+}
+
 SceneObject* abyss(SceneObject& root, float left, float right) {
   const Vec2 size{right - left, settings::kAbyssThickness};
   SceneObject* o = lava(root, {(left + right) * 0.5f, settings::kAbyssTop - size.y * 0.5f}, size);

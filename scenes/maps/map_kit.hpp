@@ -55,6 +55,10 @@ void lavaPit(SceneObject& root, float left, float right, float groundTop, const 
 // pit, a knock sent a fighter over the pit onto the far side, and the computer fighter following
 // it leapt after it into the lava.
 void groundWithSidePits(SceneObject& root, float top, const Look& look, float inner = 14.0f, float outer = 21.0f);
+// The main ground from -`inner` to `inner` with its top at `top`, split by a stride-wide lava crack
+// in the middle, and beyond it to the map's ends ground at `poolFloor` holding lava pools: a fighter
+// knocked off the ends falls in, and the crack ends fights that went to and fro in the middle.
+void crackedGroundOverPools(SceneObject& root, float top, float poolFloor, const Look& look, float inner = 14.0f);
 // The abyss from `left` to `right` (see settings::kAbyssTop): lava below every gap of the map.
 SceneObject* abyss(SceneObject& root, float left, float right);
 // A toxic pool: ground-layer solid with the lava-ground tag, a kill zone like lava.

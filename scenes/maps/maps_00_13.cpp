@@ -24,13 +24,7 @@ constexpr Color c(float r, float g, float b, float a = 1.0f) { return {r, g, b, 
 void map1(SceneObject& root) {
   Look earth{c(0.35f, 0.25f, 0.22f), c(0.55f, 0.4f, 0.33f)};
   // The crack ends level-2 fights that went to and fro across the bare plain for a minute or more.
-  ground(root, -14.0f, -1.0f, -7.0f, earth);
-  ground(root, 1.0f, 14.0f, -7.0f, earth);
-  lavaPit(root, -1.0f, 1.0f, -7.0f, earth);
-  ground(root, -21.0f, -14.0f, -12.0f, earth);
-  ground(root, 14.0f, 21.0f, -12.0f, earth);
-  lava(root, {-17.5f, -11.4f}, {7.0f, 1.2f});
-  lava(root, {17.5f, -11.4f}, {7.0f, 1.2f});
+  crackedGroundOverPools(root, -7.0f, -12.0f, earth);
   slab(root, kPlatform, -4.0f, 4.0f, 0.0f, 0.6f, {c(0.45f, 0.32f, 0.28f), c(0.62f, 0.45f, 0.38f)});
   decor(root, SpriteShape::Circle, {-12.0f, 6.0f}, {3.0f, 3.0f}, c(0.9f, 0.55f, 0.45f, 0.5f), kOrderBackDecor);
 }
@@ -151,14 +145,8 @@ void map8(SceneObject& root) {
 void map9(SceneObject& root) {
   Look tiles{c(0.35f, 0.3f, 0.55f), c(0.6f, 0.5f, 0.8f)};
   // The gutter ends level-2 fights that went to and fro across the bare floor for minutes.
-  ground(root, -14.0f, -1.0f, -7.0f, tiles);
-  ground(root, 1.0f, 14.0f, -7.0f, tiles);
-  lavaPit(root, -1.0f, 1.0f, -7.0f, tiles);
   // The moats begin 5 m beyond the spawn points, their lava far down.
-  ground(root, -21.0f, -14.0f, -12.0f, tiles);
-  ground(root, 14.0f, 21.0f, -12.0f, tiles);
-  lava(root, {-17.5f, -11.4f}, {7.0f, 1.2f});
-  lava(root, {17.5f, -11.4f}, {7.0f, 1.2f});
+  crackedGroundOverPools(root, -7.0f, -12.0f, tiles);
   // The walls stand at the far side of the moats, which are wider than a stride.
   box(root, kWall, {-21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
   box(root, kWall, {21.25f, 0.0f}, {1.5f, 14.0f}, {c(0.3f, 0.25f, 0.5f)});
@@ -207,13 +195,7 @@ void map12(SceneObject& root) {
   // The plateau reaches 5 m past the spawn points: with the pools 3 m away, a computer fighter
   // pushing its enemy there leapt after it. The crack in the middle ends fights that went to and
   // fro on the bare plateau.
-  ground(root, -14.0f, -1.0f, -7.0f, basalt);
-  ground(root, 1.0f, 14.0f, -7.0f, basalt);
-  lavaPit(root, -1.0f, 1.0f, -7.0f, basalt);
-  ground(root, -21.0f, -14.0f, -10.0f, basalt);
-  ground(root, 14.0f, 21.0f, -10.0f, basalt);
-  lava(root, {-17.5f, -9.4f}, {7.0f, 1.2f});
-  lava(root, {17.5f, -9.4f}, {7.0f, 1.2f});
+  crackedGroundOverPools(root, -7.0f, -10.0f, basalt);
   for (float x : {-16.0f, 16.0f}) core::props::addCrumbleBlock(root, {x, -3.35f}, {{4.0f, 0.7f}, basalt.fill, basalt.top});
 }
 
