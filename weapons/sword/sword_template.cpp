@@ -43,7 +43,7 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Tuning (metres, kilograms, physics steps, seconds)
-constexpr int kCooldown = 100;           // WeaponData.Cooldown[0]: 2 s
+constexpr int kCooldown = 60;            // WeaponData.Cooldown[0]: 1.2 s
 constexpr int kDashDuration = 10;        // WeaponData.ActiveDuration[0]
 constexpr float kSpeedDash = 35.0f;      // SwordDash.speedDash, m/s
 constexpr float kDamage = 0.12f;         // CollisionWeapon.DAMAGE, of full health

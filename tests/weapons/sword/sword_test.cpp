@@ -27,7 +27,7 @@ using weapons::SwordCont;
 using weapons::SwordDash;
 
 constexpr Vec2 kPushed{1.0f, 0.0f};  // a stick pushed all the way right
-constexpr int kCooldown = 100;       // the sword's authored cooldown, steps
+constexpr int kCooldown = 60;        // the sword's authored cooldown, steps
 
 // ---- The sword on a fighter.
 
