@@ -16,6 +16,7 @@
 #include "platform/runtime/world.hpp"
 #include "platform/storage/temporary_data_folder.hpp"
 #include "scenes/fight/fight_scene.hpp"
+#include "scenes/maps/map_info.hpp"
 #include "scenes/registry/register_scenes.hpp"
 #include "tools/fight_sim/fight_sim_settings.hpp"
 
@@ -41,6 +42,8 @@ void writeSetUp(core::GameManager& gm, const Options& o) {
   const int present = presentSlots(o);
   gm.Mode = present <= 2 ? 2 : present;
   gm.map = o.map;
+  // As the menu starts them: a map that needs health bars gets them.
+  if (const scenes::maps::MapInfo* info = scenes::maps::findMapInfo(o.map)) gm.HealthBar = info->needsHealthBars;
   gm.RandomSameWeapon = false;
   if (o.survival) {
     for (std::size_t i = 1; i < o.slots.size(); ++i) gm.TypePl[i] = -1;

@@ -36,5 +36,16 @@ TEST(MapStandStill, NoComputerFighterWaitsOutOfReachWhereTheMapsOnceLetItHide) {
   }
 }
 
+// The menu gives maps 22 and 39 health bars, and a random draw without them skips those maps, so
+// the game never fights them without: this seeded idle fight on map 39 (the bot pins the human in a
+// corner far from the lava) never ends without health bars.
+TEST(MapHealthBars, AMapThatNeedsHealthBarsIsFoughtWithThemAsTheMenuStartsIt) {
+  Options base;
+  base.steps = 9000;
+  const FightResult r = runFight(fightOf(base, Matchup::IdleHuman, 39, 10));
+  ASSERT_TRUE(r.built);
+  EXPECT_TRUE(r.ended);
+}
+
 }  // namespace
 }  // namespace fight_sim
